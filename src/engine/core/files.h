@@ -1,0 +1,19 @@
+// Whole files, read and written. A failure raises an error that names the file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace eggshelf {
+
+using FilePath = std::filesystem::path;
+
+std::string ReadFile(const FilePath& path);
+/// Writes under a temporary name and renames, so that a kill or a full disk leaves the earlier
+/// file whole. Makes the folder if need be.
+void WriteFile(const FilePath& path, std::string_view bytes);
+/// The folder that holds the running program.
+FilePath ProgramFolder();
+
+}  // namespace eggshelf

@@ -1,0 +1,62 @@
+#include "engine/render/mesh.h"
+
+namespace eggshelf {
+namespace {
+
+// A channel that only one of the two meshes has is filled up with its neutral value.
+template <class T>
+void AppendChannel(std::vector<T>& to, const std::vector<T>& from, size_t before, size_t after,
+                   T neutral) {
+  if (to.empty() && from.empty()) return;
+  to.resize(before, neutral);
+  to.insert(to.end(), from.begin(), from.end());
+  to.resize(after, neutral);
+}
+
+}  // namespace
+
+void Mesh::Changed() {
+  bounds = {};
+  for (Vec3 position : positions) bounds.Include(position);
+  ++revision;
+}
+
+void Mesh::RecomputeNormals() {
+  normals.assign(positions.size(), kZero);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = positions[indices[i]];
+    const Vec3 face = glm::cross(positions[indices[i + 1]] - a, positions[indices[i + 2]] - a);
+    for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
+  }
+  for (Vec3& normal : normals) normal = Normalized(normal);
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& matrix) {
+  const size_t before = positions.size();
+  const size_t after = before + other.positions.size();
+  for (Vec3 position : other.positions) positions.emplace_back(matrix * Vec4(position, 1));
+  AppendChannel(normals, other.normals, before, after, kUp);
+  AppendChannel(tangents, other.tangents, before, after, Vec4(kRight, 1));
+  AppendChannel(colors, other.colors, before, after, kWhite);
+  AppendChannel(uvs, other.uvs, before, after, Vec2(0));
+  AppendChannel(uvs2, other.uvs2, before, after, Vec2(0));
+  AppendChannel(finish, other.finish, before, after, kVinylFinish);
+
+  const glm::mat3 axes(matrix);
+  const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
+  for (size_t i = before; i < normals.size(); ++i) normals[i] = Normalized(normalAxes * normals[i]);
+  for (size_t i = before; i < tangents.size(); ++i) {
+    tangents[i] = {Normalized(axes * Vec3(tangents[i])), tangents[i].w};
+  }
+
+  // A mirror turns the triangles inside out, unless two corners change places.
+  const size_t mirrored = glm::determinant(axes) < 0;
+  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    for (size_t corner : {i, i + 1 + mirrored, i + 2 - mirrored}) {
+      indices.push_back(before + other.indices[corner]);
+    }
+  }
+  if (!subMeshes.empty()) subMeshes.back().indexCount += other.indices.size();
+}
+
+}  // namespace eggshelf

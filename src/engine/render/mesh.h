@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+namespace eggshelf {
+
+/// Triangles in main memory; front faces wind clockwise. Every vertex channel but `positions` is
+/// either empty or as long as `positions`. Call `Changed` after building or editing one.
+struct Mesh {
+  /// A run of `indices` that is drawn with one material.
+  struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  /// Recomputes the bounds and has the renderer take the data afresh.
+  void Changed();
+  void RecomputeNormals();
+  /// Adds the other mesh's triangles, moved by `matrix`, to the last sub-mesh.
+  void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
+  size_t TriangleCount() const { return indices.size() / 3; }
+
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec4> tangents;
+  std::vector<Color> colors;
+  std::vector<Vec2> uvs;
+  std::vector<Vec2> uvs2;
+  /// What the surface is like, each from 0 to 1: occlusion (0 is open), gloss, metal, glow.
+  std::vector<Vec4> finish;
+  std::vector<uint32_t> indices;
+  /// None means one that holds every index.
+  std::vector<SubMesh> subMeshes;
+
+  Bounds bounds;
+  uint32_t revision = 0;
+};
+
+inline constexpr Vec4 kVinylFinish{0, 1, 0, 0};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace eggshelf

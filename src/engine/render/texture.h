@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace eggshelf {
+
+/// A picture in main memory. Count `revision` up after editing one that has been drawn.
+struct Texture {
+  int width = 0;
+  int height = 0;
+  /// Red, green, blue and straight alpha; the bottom row comes first, as v runs upward.
+  std::vector<uint8_t> pixels;
+  bool repeats = false;
+  bool mipmaps = true;
+  uint32_t revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// A named part of a texture.
+struct Sprite {
+  std::string name;
+  TexturePtr texture;
+  Rect uv{{0, 0}, {1, 1}};
+  /// Its natural size on the screen, in pixels.
+  Vec2 size{0, 0};
+  /// The left, bottom, right and top edges that keep their size when it is sliced, in pixels.
+  Vec4 border{0, 0, 0, 0};
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace eggshelf
