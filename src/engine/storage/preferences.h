@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace eggshelf {
+
+class PreferencesFile;
+
+/// The service that keeps texts by key from one run to the next. All that one frame writes is
+/// committed together at its end, so a kill never leaves half of a change.
+class Preferences {
+ public:
+  Preferences();
+  ~Preferences();
+
+  /// Takes up the store of a data folder; until then everything stays in memory. Call it before
+  /// anything is read. Raises an error when another game is running on that folder.
+  void Open(const std::filesystem::path& folder);
+  /// The application's data folder, which `Open` sets; empty while everything stays in memory.
+  const std::filesystem::path& Folder() const;
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  /// The fallback also stands in for a text that is no whole number.
+  int GetInt(std::string_view key, int fallback = 0) const;
+
+  void SetString(const std::string& key, std::string value);
+  void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+  void DeleteKey(const std::string& key);
+
+ private:
+  void EndFrame();
+  void Commit();
+
+  std::unique_ptr<PreferencesFile> file_;
+  std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string> changed_;
+  bool isFailing_ = false;
+  int framesToRetry_ = 0;
+};
+
+}  // namespace eggshelf

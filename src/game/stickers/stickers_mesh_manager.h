@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace eggshelf {
+
+struct Mesh;
+
+/// Keeps the projected mesh of every stuck sticker, by number: in memory, and in a file of its own
+/// under "Stickers" in the data folder, when there is one.
+class StickersMeshManager {
+ public:
+  static constexpr const char* StickerMeshIndexKey = "stickersMeshIndex";
+
+  /// Reads every stored mesh, once. The other operations see to it themselves if need be.
+  static void Initialize();
+  /// Stores the mesh and the counter, and gives its number. Raises an error if it cannot write.
+  static int AddSticker(std::shared_ptr<Mesh> stickerMesh);
+  /// Null for an unknown number, and for one whose file was missing or damaged.
+  static std::shared_ptr<Mesh> GetMesh(int index);
+  static void SaveLastStickers();
+
+  static std::shared_ptr<Mesh> ReadSticker(int index);
+  static void WriteSticker(int index, const Mesh& mesh);
+  /// Logs how long it takes to read every file many times over.
+  static void Benchmark();
+};
+
+}  // namespace eggshelf

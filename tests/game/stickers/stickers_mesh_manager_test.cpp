@@ -1,0 +1,108 @@
+#include "game/stickers/stickers_mesh_manager.h"
+
+#include "engine/storage/preferences.h"
+#include "game/stickers/sticker_file.h"
+#include "support/world_test.h"
+
+namespace eggshelf {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Bytes(std::string hex) {
+  std::erase(hex, ' ');
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+const std::string kPositions =
+    "00000000 00000000 00000000  0000803f 00000000 00000000  00000000 00000040 00000000";
+const std::string kHeader = "4d657368 03000000 01000000" + kPositions;
+const std::string kNormals =
+    "02 00000000 00000000 000080bf  00000000 00000000 000080bf  00000000 00000000 000080bf";
+const std::string kColors = "04 ff0000ff 00ff00ff 0000ff00";
+const std::string kUvs = "06 02 00000000 00000000  0000803f 00000000  00000000 0000803f";
+const std::string kIndices = "0a 00 03000000 01 00 02 01";
+const std::string kTriangleFile = Bytes(kHeader + kNormals + kColors + kUvs + kIndices + "00");
+
+std::shared_ptr<Mesh> Triangle() {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
+  mesh->normals.assign(3, {0, 0, -1});
+  mesh->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0}};
+  mesh->uvs = {{0, 0}, {1, 0}, {0, 1}};
+  mesh->indices = {0, 2, 1};
+  return mesh;
+}
+
+class StickersMeshManagerTest : public WorldTest {
+ protected:
+  StickersMeshManagerTest() { Launch(); }
+
+  void Launch() {
+    RestartWorld();
+    Service<Preferences>().Open(TempFolder());
+  }
+  FilePath FileOf(int index) { return TempFolder() / fmt::format("Stickers/{}.sticker", index); }
+  std::shared_ptr<Mesh> Read(const std::string& bytes) {
+    WriteFile(FileOf(0), bytes);
+    return StickersMeshManager::ReadSticker(0);
+  }
+};
+
+TEST_F(StickersMeshManagerTest, StickersOutliveARunThatNeverEndedItsPhase) {
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 0);
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 1);
+  EXPECT_EQ(ReadFile(FileOf(1)), kTriangleFile);
+  std::filesystem::remove(FileOf(0));
+
+  Launch();
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 2);
+  EXPECT_EQ(EncodeStickerFile(*StickersMeshManager::GetMesh(1)), kTriangleFile);
+  EXPECT_EQ(StickersMeshManager::GetMesh(0), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[StickersMeshManager] Sticker - 0 not found"));
+  EXPECT_EQ(StickersMeshManager::GetMesh(3), nullptr);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(StickersMeshManagerTest, IndicesTakeTheFewestBytesThatHoldThem) {
+  for (const auto& [largest, size] : {std::pair{255u, 1}, {256u, 2}, {65535u, 2}, {65536u, 4}}) {
+    Mesh mesh;
+    mesh.positions.resize(largest + 1);
+    mesh.indices = {0, 1, largest};
+    const std::string bytes = EncodeStickerFile(mesh);
+    EXPECT_EQ(bytes.size(), 12 + 12 * mesh.positions.size() + 7 + 3 * size + 1);
+    EXPECT_EQ(DecodeStickerFile(bytes).indices, mesh.indices);
+  }
+}
+
+TEST_F(StickersMeshManagerTest, ChunksThatAStickerHasNoUseForArePassedOver) {
+  const auto zeros = [](size_t bytes) { return std::string(2 * bytes, '0'); };
+  const auto mesh = Read(Bytes(kHeader + "01 8201" + zeros(130) + "05" + zeros(3 * 32) + "7f" +
+                               "09 04" + zeros(3 * 16) + "0b 01000000" + zeros(64) +
+                               "0c 01 61 02000000" + zeros(2 * (4 + 3 * 36)) + kIndices));
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_THAT(mesh->indices, ElementsAre(0, 2, 1));
+}
+
+TEST_F(StickersMeshManagerTest, ADamagedFileGivesNoMeshAndAWarning) {
+  std::vector<std::string> files = {
+      Bytes("4d657369 03000000 01000000" + kPositions + kIndices + "00"),
+      Bytes("4d657368 ffffff7f 01000000" + kPositions + kIndices + "00"),
+      Bytes("4d657368 03000000 ffffffff" + kPositions + kIndices + "00"),
+      Bytes(kHeader + "0a 00 fcffff7f 09 00"),
+      Bytes(kHeader + "0a 00 03000000 01 00 03 01 00"),
+      Bytes(kHeader + kIndices + kIndices + "00"),
+  };
+  for (size_t size = 0; size < kTriangleFile.size() - 1; ++size) {
+    files.push_back(kTriangleFile.substr(0, size));
+  }
+  for (const std::string& file : files) EXPECT_EQ(Read(file), nullptr) << file.size();
+  EXPECT_EQ(warnings.size(), files.size());
+}
+
+}  // namespace
+}  // namespace eggshelf
