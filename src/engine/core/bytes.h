@@ -14,11 +14,15 @@ namespace eggshelf {
 
 static_assert(std::endian::native == std::endian::little);
 
+/// Vectors start at zero by a constructor, so they do not count as trivially copyable.
+template <class T>
+constexpr bool kIsPlainData = std::is_standard_layout_v<T>&& std::is_trivially_destructible_v<T>;
+
 class ByteWriter {
  public:
   template <class T>
   void Write(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(kIsPlainData<T>);
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
   /// A 32-bit count, then the elements.
@@ -50,14 +54,14 @@ class ByteReader {
   }
   template <class T>
   T Read() {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(kIsPlainData<T>);
     T value{};
     std::memcpy(static_cast<void*>(&value), Take(sizeof value).data(), sizeof value);
     return value;
   }
   template <class T>
   std::vector<T> ReadArray(size_t count) {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(kIsPlainData<T>);
     const std::string_view bytes = Take(count, sizeof(T));
     std::vector<T> values(count);
     if (count) std::memcpy(static_cast<void*>(values.data()), bytes.data(), bytes.size());

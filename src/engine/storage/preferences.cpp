@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"

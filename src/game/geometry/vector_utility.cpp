@@ -43,7 +43,7 @@ bool IsPointInsideCountour(std::span<const Vec2> contour, Vec2 point) {
   // Counts the edges that a ray going up from the point crosses.
   bool isInside = false;
   Vec2 previous = contour.back();
-  for (const Vec2 current : contour) {
+  for (const Vec2& current : contour) {
     const Vec2 low = current.x <= previous.x ? current : previous;
     const Vec2 high = current.x <= previous.x ? previous : current;
     const bool isInRange = low.x < point.x && point.x <= high.x;

@@ -200,7 +200,7 @@ class Decoder {
 
   void ReadColors() {
     mesh_.colors.clear();
-    for (const Color32 color : in_.ReadArray<Color32>(vertices_)) {
+    for (const Color32& color : in_.ReadArray<Color32>(vertices_)) {
       mesh_.colors.push_back(Color(color) / 255.f);
     }
   }

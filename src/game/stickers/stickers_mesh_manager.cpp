@@ -1,6 +1,7 @@
 #include "game/stickers/stickers_mesh_manager.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
