@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace eggshelf {
+
+/// What was baked from one source file: named entries, in the source's order. An entry is a `Mesh`,
+/// a `Model`, a `AudioClip`, a `std::string`, or a picture, which is both `Sprite` and `Texture`.
+class Bundle {
+ public:
+  /// Unpacks a bundle file. Raises an error if it is damaged.
+  static Bundle Read(std::string_view bytes);
+
+  /// The entry of that name and type; without a name, the first of the type. An error if none.
+  template <class T>
+  std::shared_ptr<const T> Get(std::string_view name = {}) const {
+    return std::static_pointer_cast<const T>(Get(name, typeid(std::shared_ptr<const T>)));
+  }
+  /// The type is that of the pointer, so that a caller need not know the whole of `T`.
+  std::shared_ptr<const void> Get(std::string_view name, std::type_index pointerType) const;
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    std::type_index pointerType;
+    std::shared_ptr<const void> value;
+  };
+
+  template <class T>
+  void Add(const std::string& name, std::shared_ptr<const T> value) {
+    entries_.push_back({name, typeid(value), std::move(value)});
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::string> names_;
+};
+
+}  // namespace eggshelf

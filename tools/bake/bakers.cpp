@@ -1,0 +1,18 @@
+#include "bake/bakers.h"
+
+#include "bake/pictures/svg_baker.h"
+#include "bake/texts/text_baker.h"
+#include "code_hashes.h"
+
+namespace eggshelf {
+
+// Each folder of tools/bake has its hash in `code_hash`, written by code_hashes.cmake.
+std::vector<Baker> AllBakers() {
+  return {
+      {".svg", BakeSvg, code_hash::pictures},
+      {".json", BakeJson, code_hash::texts},
+      {".txt", BakeText, code_hash::texts},
+  };
+}
+
+}  // namespace eggshelf
