@@ -1,6 +1,7 @@
 #include "bake/bakers.h"
 
 #include "bake/pictures/svg_baker.h"
+#include "bake/sound/sound_baker.h"
 #include "bake/texts/text_baker.h"
 #include "code_hashes.h"
 
@@ -10,6 +11,7 @@ namespace eggshelf {
 std::vector<Baker> AllBakers() {
   return {
       {".svg", BakeSvg, code_hash::pictures},
+      {".sound", BakeSounds, code_hash::sound},
       {".json", BakeJson, code_hash::texts},
       {".txt", BakeText, code_hash::texts},
   };
