@@ -21,6 +21,8 @@ class BuiltInProvider : public KitProvider {
 
   bool IsAdReady(AdKind kind, const std::string& place) const override;
   void ShowAd(AdKind kind, const std::string& place, std::function<void(bool)> onClose) override;
+  void ShowInPlay(Node* box) override;
+  void HideInPlay(Node* box) override;
 
   std::optional<std::string> FindText(const std::string& key) override;
 

@@ -9,6 +9,8 @@
 
 namespace eggshelf {
 
+class Node;
+
 struct AnalyticsEvent {
   std::string name;
   std::array<int64_t, 4> params = {};
@@ -32,6 +34,9 @@ class KitProvider {
   virtual bool IsAdReady(AdKind kind, const std::string& place) const = 0;
   /// Only called when one is ready. `onClose(watchedToTheEnd)` runs once, in a later frame.
   virtual void ShowAd(AdKind kind, const std::string& place, std::function<void(bool)> onClose) = 0;
+  /// An advertisement that stays inside a box of the game's own interface.
+  virtual void ShowInPlay(Node* box) = 0;
+  virtual void HideInPlay(Node* box) = 0;
 
   virtual std::optional<std::string> FindText(const std::string& key) = 0;
 

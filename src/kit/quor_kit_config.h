@@ -21,7 +21,7 @@ struct QuorKitConfig {
   bool rewardedAvailable = true;
   bool interstitialAvailable = false;
   bool gdprApplicable = false;
-  bool kitLogging = false;
+  bool kitLogging = true;
   std::string language = "en";
   std::string supportUrl;
   std::string catalogueUrl;

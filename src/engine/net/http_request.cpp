@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/net/url.h"
+
 namespace eggshelf {
 namespace {
 
@@ -33,8 +35,13 @@ CURLcode Transfer(CURL* easy, const std::stop_token& stop) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(std::string url, HttpOptions options)
-    : url_(std::move(url)), options_(std::move(options)) {
+HttpRequest::HttpRequest(std::string address, HttpOptions options)
+    : url_(std::move(address)), options_(std::move(options)) {
+  if (!url::IsWeb(url_)) {
+    error_ = "Not an http or https address";
+    done_ = true;
+    return;
+  }
   [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   worker_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }

@@ -20,7 +20,7 @@ struct HttpOptions {
 /// Certificates are checked. Destroying it abandons the transfer at once.
 class HttpRequest {
  public:
-  explicit HttpRequest(std::string url, HttpOptions options = {});
+  explicit HttpRequest(std::string address, HttpOptions options = {});
 
   bool done() const { return done_; }
   /// Once done: empty on success.

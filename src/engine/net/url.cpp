@@ -1,6 +1,7 @@
 #include "engine/net/url.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -37,10 +38,10 @@ bool IsPrivate(const std::string& address) {
   return IsWeb(address) && (host == "127.0.0.1" || host == "[::1]" || host == "localhost");
 }
 
-std::string Escape(std::string_view text) {
-  if (text.empty()) return {};
-  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-  std::string result = escaped ? escaped : "";
+std::string WithQuery(const std::string& address, std::string_view key, const std::string& value) {
+  char* escaped = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
+  const char separator = address.find('?') == std::string::npos ? '?' : '&';
+  std::string result = fmt::format("{}{}{}={}", address, separator, key, escaped ? escaped : "");
   curl_free(escaped);
   return result;
 }

@@ -11,7 +11,7 @@ bool IsWeb(const std::string& address);
 bool IsStore(const std::string& address);
 /// https, or http to this very machine: nobody on the way can read or change the traffic.
 bool IsPrivate(const std::string& address);
-/// Percent-encodes everything but letters, digits and "-._~".
-std::string Escape(std::string_view text);
+/// The address with one more query key, whose value is escaped.
+std::string WithQuery(const std::string& address, std::string_view key, const std::string& value);
 
 }  // namespace eggshelf::url

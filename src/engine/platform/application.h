@@ -15,12 +15,19 @@ class Application {
   static const char* const kVersion;
   static constexpr const char* kIdentifier = "games.eggshelf";
 
-  /// Where the save, the log and caches live. Empty: nothing is written to disk.
+  /// Set by opening the preferences. Empty: nothing is written to disk.
   std::filesystem::path dataFolder;
   /// Started with --dev.
   bool isDevelopmentRun = false;
   bool isInternetReachable = true;
   int targetFrameRate = 60;
+
+  /// The window's picture, in the device's pixels; all zero without a window.
+  struct Display {
+    int width = 0;
+    int height = 0;
+    float dotsPerInch = 0;
+  } display;
 
   /// Ends the program after this frame.
   void Quit() { quitRequested_ = true; }
