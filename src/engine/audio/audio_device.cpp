@@ -29,6 +29,12 @@ float GainAtReference(float cutOffHz) {
   return 1 / std::sqrt(1 + std::pow(kReferenceHz / cutOffHz, 4.f));
 }
 
+ALint StateOf(ALuint source) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state;
+}
+
 }  // namespace
 
 struct AudioDevice::State {
@@ -92,9 +98,7 @@ struct AudioDevice::State {
   /// True once an unlisted voice has fallen silent and is deleted.
   static bool Retire(Voice& voice) {
     if (voice.playsOut) {
-      ALint state = AL_STOPPED;
-      alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-      if (state == AL_PLAYING) return false;
+      if (StateOf(voice.source) == AL_PLAYING) return false;
     } else if (voice.framesUnlisted <= kFadeOutFrames) {
       alSourcef(voice.source, AL_GAIN, 0);
       return false;
@@ -152,6 +156,16 @@ void AudioDevice::Follow(std::span<const VoiceMix> voices) {
   for (auto at = known.begin(); at != known.end();) {
     const bool isGone = at->second.framesUnlisted > 0 && State::Retire(at->second);
     at = isGone ? known.erase(at) : std::next(at);
+  }
+}
+
+void AudioDevice::SetPaused(bool paused) {
+  for (auto& [id, voice] : state_->voices) {
+    if (paused) {
+      alSourcePause(voice.source);
+    } else if (StateOf(voice.source) == AL_PAUSED) {
+      alSourcePlay(voice.source);
+    }
   }
 }
 

@@ -39,6 +39,8 @@ class AudioDevice {
 
   /// Makes these the voices that sound, fading out any that is no longer listed.
   void Follow(std::span<const VoiceMix> voices);
+  /// Holds every voice where it is.
+  void SetPaused(bool paused);
   /// The next samples of a loopback device, left and right interleaved.
   std::vector<float> Record(int frames);
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,10 @@ namespace eggshelf {
 
 AudioMixer::AudioMixer() {
   World::Current().Schedule(Stage::Sound, [this] { RunFrame(); });
+  // A minimised game runs no frames, and its loops would drone on.
+  Service<Application>().OnPause.Subscribe(this, [this](bool paused) {
+    if (device_) device_->SetPaused(paused);
+  });
 }
 
 AudioMixer::~AudioMixer() = default;

@@ -18,7 +18,7 @@ struct VoiceMix;
 
 /// The service that keeps the sources' time, routes them through groups, and feeds the device if
 /// the world has one.
-class AudioMixer {
+class AudioMixer : public Object {
  public:
   static constexpr float kSilentDb = -80;
   static constexpr float kOpenCutOffHz = 22000;
@@ -30,7 +30,7 @@ class AudioMixer {
   };
 
   AudioMixer();
-  ~AudioMixer();
+  ~AudioMixer() override;
 
   /// `Connect(AudioDevice::OpenDefault())`. With null the world stays silent.
   void Connect(std::unique_ptr<AudioDevice> device);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/listening.h"
+#include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "support/world_test.h"
 
@@ -123,6 +124,14 @@ TEST_F(AudioTest, ADestroyedSourceFallsSilentWithoutAClick) {
   for (float sample : Listen(0.3f).samples) heard.samples.push_back(sample);
   EXPECT_LT(heard.LargestStep(), smooth * 2);
   EXPECT_LT(SettledLoudness(), kSilence);
+}
+
+TEST_F(AudioTest, AMinimisedGameIsSilentUntilItComesBack) {
+  Hum(440);
+  Service<Application>().SetPaused(true);
+  EXPECT_LT(SettledLoudness(), kSilence);
+  Service<Application>().SetPaused(false);
+  EXPECT_GT(SettledLoudness(), 0.1f);
 }
 
 TEST_F(AudioTest, APositionalSourceIsHeardFromItsSide) {

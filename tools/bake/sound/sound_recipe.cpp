@@ -103,7 +103,6 @@ void SetField(SoundLayer& layer, const std::string& key, const std::string& valu
   else if (key == "step") layer.step = Number(value, 0.005f, 10);
   else if (key == "swing") layer.swing = Number(value, 0, 0.5f);
   else if (key == "strum") layer.strum = Number(value, 0, 1);
-  else if (key == "octave") layer.octave = Number(value, -4, 4);
   else if (key == "times") layer.times = int(Number(value, 1, 256));
   else throw std::invalid_argument("a layer has no such field");
   // clang-format on

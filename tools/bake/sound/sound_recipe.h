@@ -64,7 +64,6 @@ struct SoundLayer {
   float step = 0.25f;
   float swing = 0;
   float strum = 0;
-  float octave = 0;
   int times = 1;
 };
 

@@ -42,7 +42,7 @@ Signal RenderLayer(const SoundLayer& layer, float loop, float transposition, Dic
     for (const ScoreNote& note : layer.notes) {
       NoteShape played = shape;
       if (played.seconds == 0) played.seconds = float(note.steps) * layer.step;
-      if (note.hz > 0) played.pitch *= note.hz / layer.hz.points.front() * std::exp2(layer.octave);
+      if (note.hz > 0) played.pitch *= note.hz / layer.hz.points.front();
       const int step = round * layer.scoreSteps + note.step;
       const float start = (float(step) + float(step % 2) * layer.swing) * layer.step +
                           float(note.placeInChord) * layer.strum;
