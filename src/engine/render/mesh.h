@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/render/gpu_slot.h"
 
 namespace eggshelf {
 
@@ -39,6 +40,7 @@ struct Mesh {
 
   Bounds bounds;
   uint32_t revision = 0;
+  GpuSlot gpu{};
 };
 
 inline constexpr Vec4 kVinylFinish{0, 1, 0, 0};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/gpu_slot.h"
 
 namespace eggshelf {
 
@@ -18,6 +19,9 @@ struct Texture {
   bool repeats = false;
   bool mipmaps = true;
   uint32_t revision = 0;
+  /// Has no pixels here: a depth pass fills it with 32-bit floats, read unfiltered.
+  bool holdsDepth = false;
+  GpuSlot gpu{};
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

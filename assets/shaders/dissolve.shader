@@ -1,0 +1,3 @@
+// The glossy look, eaten away from a glowing edge as _Level rises from 0 to 1.
+#include "glossy.glsl"
+#warm DISSOLVE

@@ -1,0 +1,14 @@
+// Sprites of effects. Without a texture each quad is a soft dot.
+#include "overlay.glsl"
+#feature MAIN_TEX _MainTex
+#warm MAIN_TEX
+
+#ifdef FRAGMENT
+void main() {
+#ifdef MAIN_TEX
+  oColor = vColor * texture(_MainTex, vUv);
+#else
+  oColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.3, 0.5, distance(vUv, vec2(0.5)))));
+#endif
+}
+#endif

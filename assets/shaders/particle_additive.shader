@@ -1,0 +1,3 @@
+// Sprites that only brighten: sparks and glows.
+#blend additive
+#include "particle.shader"

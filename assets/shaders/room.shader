@@ -1,0 +1,16 @@
+// A room that a sweep wipes away: _InverseClip 1 keeps what lies left of _ClipPosition, -1 what
+// lies right of it.
+#define MATTE
+#define PAINTS
+#property vec4 _ClipPosition -1000 0 0 0
+#property float _InverseClip -1
+#include "surface.glsl"
+#warm BASE_MAP
+#warm RECEIVES_SHADOWS
+#warm DISSOLVE
+
+#ifdef FRAGMENT
+void Paint(inout Surface s) {
+  if ((_ClipPosition.x - vWorld.x) * _InverseClip < 0.0) discard;
+}
+#endif

@@ -1,0 +1,20 @@
+// A glossy sticker lying on a toy.
+#define PAINTS
+#define USES_UV
+#define LIES_ON_SURFACE
+#define IGNORES_VERTEX_COLOR
+#queue 2450
+#blend alpha
+#depth read
+#property vec4 _ShadowColor 0.76 0.70 0.88 1
+#include "glossy.glsl"
+#include "sticker_art.glsl"
+#warm BASE_MAP
+#warm BASE_MAP GLITTER
+
+#ifdef FRAGMENT
+void Paint(inout Surface s) {
+  vec4 art = StickerArt(_BaseMap, vUv) * _BaseColor * uTint;
+  s = Surface(art.rgb, art.a, s.normal, s.toEye, 1.0, 0.7, 0.0, 0.0);
+}
+#endif

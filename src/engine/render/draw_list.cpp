@@ -1,0 +1,74 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/core/guard.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace eggshelf {
+namespace {
+
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+      planes_[axis * 2] = rows[3] + rows[axis];
+      planes_[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+  }
+
+  bool Misses(const Bounds& box) const {
+    if (box.IsEmpty()) return false;
+    const Vec4 center(box.Center(), 1);
+    const Vec3 extents = box.Extents();
+    return std::ranges::any_of(planes_, [&](Vec4 plane) {
+      return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) < 0;
+    });
+  }
+
+ private:
+  std::array<Vec4, 6> planes_{};
+};
+
+std::vector<Draw> Collect(const Camera& camera) {
+  std::vector<Draw> draws;
+  for (Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsActiveAndEnabled() || !camera.Sees(renderer->node()->layer)) continue;
+    Guarded(renderer, [&] { renderer->CollectDraws(camera, draws); });
+  }
+  return draws;
+}
+
+bool HasNothingToShow(const Draw& draw) {
+  return !draw.mesh || !draw.material || draw.mesh->indices.empty() ||
+         glm::mat3(draw.transform) == glm::mat3(0);
+}
+
+}  // namespace
+
+std::vector<VisibleDraw> ListDraws(const Camera& camera) {
+  const Mat4 view = camera.ViewMatrix();
+  const Frustum frustum(camera.ProjectionMatrix() * view);
+  // A curved world brings things into view that their bounds leave outside.
+  const bool culls = Service<ShaderGlobals>().GetVector("_V_CW_Bend") == Vec4(0);
+
+  std::vector<VisibleDraw> list;
+  for (const Draw& draw : Collect(camera)) {
+    if (HasNothingToShow(draw) || !camera.Sees(draw.layer)) continue;
+    const Bounds& local = draw.mesh->bounds;
+    const Bounds bounds = local.IsEmpty() ? local : local.Transformed(draw.transform);
+    if (culls && frustum.Misses(bounds)) continue;
+    list.push_back(
+        {draw, bounds, draw.material->renderQueue(), (view * Vec4(draw.sortPoint, 1)).z});
+  }
+  std::ranges::stable_sort(list, {}, [](const VisibleDraw& item) {
+    return std::tuple(item.draw.sortingOrder, item.queue,
+                      item.IsOpaque() ? item.distance : -item.distance);
+  });
+  return list;
+}
+
+}  // namespace eggshelf

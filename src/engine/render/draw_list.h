@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace eggshelf {
+
+/// A draw that a camera can see.
+struct VisibleDraw {
+  Draw draw;
+  Bounds bounds;  // In the world; empty when the mesh has none.
+  int queue = 0;
+  float distance = 0;
+
+  bool IsOpaque() const { return queue <= render_queue::kLastOpaque; }
+  bool IsSolid() const { return IsOpaque() && draw.material->GetFloat("_ZWrite") > 0; }
+};
+
+/// What the camera draws, in the order in which it does.
+std::vector<VisibleDraw> ListDraws(const Camera& camera);
+
+}  // namespace eggshelf

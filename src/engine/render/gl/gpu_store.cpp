@@ -1,0 +1,118 @@
+#include "engine/render/gl/gpu_store.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace eggshelf {
+namespace {
+
+template <class T>
+T ValueOr(const std::vector<T>& channel, size_t index, T neutral) {
+  return index < channel.size() ? channel[index] : neutral;
+}
+
+uint32_t Packed(Vec4 value) {
+  const glm::uvec4 bytes(glm::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
+  return bytes.x | bytes.y << 8 | bytes.z << 16 | bytes.w << 24;
+}
+
+}  // namespace
+
+GpuStore::GpuStore() : white_{.width = 1, .height = 1, .pixels = {255, 255, 255, 255}} {}
+
+GpuStore::~GpuStore() {
+  for (const auto& copy : copies_) Free(*copy);
+}
+
+size_t GpuStore::Bind(const Mesh& mesh) {
+  GpuCopy& copy = CopyIn(mesh.gpu);
+  if (!copy.vertexArray) CreateBuffers(copy);
+  glBindVertexArray(copy.vertexArray);
+  if (std::exchange(copy.revision, mesh.revision) != mesh.revision) Upload(mesh, copy);
+  return copy.indexCount;
+}
+
+GLuint GpuStore::Bind(const Texture* texture) {
+  if (!texture) texture = &white_;
+  GpuCopy& copy = CopyIn(texture->gpu);
+  if (!copy.texture) glGenTextures(1, &copy.texture);
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  if (std::exchange(copy.revision, texture->revision) != texture->revision) Upload(*texture);
+  return copy.texture;
+}
+
+void GpuStore::Sweep() {
+  std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) {
+    if (copy.use_count() == 1) Free(*copy);
+    return copy->isFreed;
+  });
+}
+
+GpuCopy& GpuStore::CopyIn(const GpuSlot& slot) {
+  if (!slot.copy || slot.copy->isFreed) {
+    slot.copy = copies_.emplace_back(std::make_shared<GpuCopy>());
+  }
+  return *slot.copy;
+}
+
+void GpuStore::CreateBuffers(GpuCopy& copy) {
+  glGenVertexArrays(1, &copy.vertexArray);
+  glGenBuffers(2, copy.buffers);
+  glBindVertexArray(copy.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+  GLuint location = 0;
+  const auto attribute = [&](int size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(3, GL_FLOAT, offsetof(Vertex, position));
+  attribute(3, GL_FLOAT, offsetof(Vertex, normal));
+  attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  attribute(2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish));
+}
+
+void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
+  vertices_.resize(mesh.positions.size());
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    vertices_[i] = {mesh.positions[i], ValueOr(mesh.normals, i, kBack),
+                    Packed(ValueOr(mesh.colors, i, kWhite)), ValueOr(mesh.uvs, i, Vec2(0)),
+                    Packed(ValueOr(mesh.finish, i, kVinylFinish))};
+  }
+  const GLenum usage = copy.indexCount ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  copy.indexCount = mesh.indices.size();
+  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, copy.indexCount * sizeof(uint32_t), mesh.indices.data(),
+               usage);
+}
+
+void GpuStore::Upload(const Texture& texture) {
+  const bool mipmaps = texture.mipmaps && !texture.holdsDepth;
+  const GLint filter = texture.holdsDepth ? GL_NEAREST : GL_LINEAR;
+  const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  if (texture.holdsDepth) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, texture.width, texture.height, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.pixels.empty() ? nullptr : texture.pixels.data());
+  }
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GpuStore::Free(GpuCopy& copy) {
+  glDeleteVertexArrays(1, &copy.vertexArray);
+  glDeleteBuffers(2, copy.buffers);
+  glDeleteTextures(1, &copy.texture);
+  copy.isFreed = true;
+}
+
+}  // namespace eggshelf

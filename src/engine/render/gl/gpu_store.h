@@ -1,0 +1,58 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace eggshelf {
+
+/// The GL objects behind one mesh or texture.
+struct GpuCopy {
+  bool isFreed = false;
+  std::optional<uint32_t> revision;
+  GLuint vertexArray = 0;
+  GLuint buffers[2] = {};  // Vertices, indices.
+  size_t indexCount = 0;
+  GLuint texture = 0;
+};
+
+/// Uploads meshes and textures when they are first drawn or have changed.
+class GpuStore {
+ public:
+  GpuStore();
+  ~GpuStore();
+
+  /// Returns how many indices there are to draw.
+  size_t Bind(const Mesh& mesh);
+  /// Binds to the active unit; null stands for plain white.
+  GLuint Bind(const Texture* texture);
+  /// Frees the copies of meshes and textures that are gone.
+  void Sweep();
+
+ private:
+  // Every mesh gets the same layout, as a software renderer compiles anew for each that it meets.
+  struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    uint32_t color;
+    Vec2 uv;
+    uint32_t finish;
+  };
+
+  GpuCopy& CopyIn(const GpuSlot& slot);
+  static void CreateBuffers(GpuCopy& copy);
+  void Upload(const Mesh& mesh, GpuCopy& copy);
+  static void Upload(const Texture& texture);
+  static void Free(GpuCopy& copy);
+
+  std::vector<std::shared_ptr<GpuCopy>> copies_;
+  std::vector<Vertex> vertices_;
+  Texture white_;
+};
+
+}  // namespace eggshelf

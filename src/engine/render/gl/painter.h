@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/gl/gpu_store.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/renderer.h"
+
+namespace eggshelf {
+
+/// Turns one `Draw` at a time into GL calls, into whatever target is bound.
+class Painter {
+ public:
+  /// Clears the colour, the depth or both.
+  static void Clear(std::optional<Color> color, bool depth);
+
+  void Paint(const Draw& draw);
+  /// Paints only where the draw is and how deep.
+  void PaintDepth(Draw draw);
+  /// Runs a material over the whole viewport.
+  void Cover(const Material& material);
+
+  GpuStore store;
+  FrameStats stats;
+
+  // What the draws of a pass share.
+  ShaderProperties frameValues;
+  Mat4 viewProjection{1};
+  Mat4 shadowMatrix{1};
+  bool hasShadows = false;
+  Vec2 pictureSize{1, 1};
+
+ private:
+  Program& ProgramFor(const Draw& draw);
+  void SetUniforms(Program& program, const Draw& draw);
+  void SetMatrix(const Program::Uniform& uniform, const Draw& draw) const;
+  void SetState(const Draw& draw) const;
+
+  std::map<std::pair<const Shader*, std::string>, Program> programs_;
+  Material depth_{"Depth"};
+};
+
+}  // namespace eggshelf

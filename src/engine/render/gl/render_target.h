@@ -1,0 +1,41 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl/gpu_store.h"
+
+namespace eggshelf {
+
+/// Somewhere to draw other than the window.
+class RenderTarget {
+ public:
+  enum class Kind { Flat, WithDepth, Multisampled };
+
+  RenderTarget(GpuStore& store, glm::ivec2 size, Kind kind);
+  /// Draws into a texture that holds depth.
+  RenderTarget(GpuStore& store, TexturePtr depthTexture);
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  /// Makes it what is drawn into and read from.
+  void Bind() const;
+  /// Copies the colours into a rectangle of the framebuffer bound for drawing.
+  void CopyTo(glm::ivec2 corner, glm::ivec2 size) const;
+
+  glm::ivec2 size() const { return size_; }
+  /// Null when multisampled.
+  const TexturePtr& texture() const { return texture_; }
+
+ private:
+  void Create();
+  void Attach(GpuStore& store, GLenum attachment);
+  void Attach(GLuint& buffer, GLenum attachment, GLenum format, int samples);
+
+  glm::ivec2 size_;
+  TexturePtr texture_;
+  GLuint framebuffer_ = 0;
+  GLuint buffers_[2] = {};  // Colour, depth.
+};
+
+}  // namespace eggshelf

@@ -1,0 +1,108 @@
+#include "engine/render/gl/scene_drawer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/quad.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace eggshelf {
+namespace {
+
+// Shader time starts over before a float gets too coarse for it.
+constexpr double kTimeLoop = 3600;
+// How far back a parallel view is taken to look from.
+constexpr float kParallelEye = 100;
+
+}  // namespace
+
+void SceneDrawer::DrawScene(const RenderTarget& target, Features features) {
+  SetFrameValues(target);
+  const std::vector<Camera*> cameras = Camera::AllActive();
+  if (cameras.empty() || cameras.front()->clearMode != ClearMode::Color) {
+    target.Bind();
+    Painter::Clear(kBlack, true);
+  }
+  for (const Camera* camera : cameras) DrawCamera(*camera, target, features);
+}
+
+void SceneDrawer::SetFrameValues(const RenderTarget& target) {
+  const Lighting& lighting = Service<Lighting>();
+  painter_.pictureSize = target.size();
+  ShaderProperties& values = painter_.frameValues;
+  values.SetVector("uScreen", {painter_.pictureSize, 1.f / painter_.pictureSize});
+  values.SetFloat("uTime", std::fmod(Time::Now(), kTimeLoop));
+  values.SetVector("uLightDirection", {Normalized(lighting.towardsLight), 0});
+  values.SetColor("uLightColor", lighting.lightColor);
+  values.SetColor("uFogColor", lighting.fogColor);
+  values.SetVector("uFogRange", {lighting.fogStart, lighting.fogEnd, 0, 0});
+}
+
+void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, Features features) {
+  const std::vector<VisibleDraw> draws = ListDraws(camera);
+  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  const Vec3 back = camera.orthographic ? -camera.node()->forward() * kParallelEye : kZero;
+  painter_.frameValues.SetVector("uCameraPosition", {camera.node()->position() + back, 1});
+
+  std::vector<DepthPass> passes;
+  for (const auto& feature : features) {
+    if (feature->isActive) feature->AddRenderPasses(passes, {target.size().x, target.size().y});
+  }
+  painter_.viewProjection = viewProjection;
+  for (const DepthPass& pass : passes) DrawDepth(pass, draws);
+  shadows_.Update(draws);
+
+  painter_.viewProjection = viewProjection;
+  target.Bind();
+  if (camera.clearMode == ClearMode::Color)
+    Painter::Clear(WithAlpha(camera.backgroundColor, 1), true);
+  if (camera.clearMode == ClearMode::Depth) Painter::Clear({}, true);
+  for (const VisibleDraw& item : draws) painter_.Paint(item.draw);
+}
+
+void SceneDrawer::DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws) {
+  const RenderTarget target(painter_.store, pass.target);
+  Painter::Clear({}, true);
+  for (const VisibleDraw& item : draws) {
+    if (item.IsSolid() && InMask(item.draw.layer, pass.mask)) {
+      painter_.PaintDepth(item.draw);
+    }
+  }
+  Service<ShaderGlobals>().SetTexture(pass.textureName, pass.target);
+}
+
+void SceneDrawer::WarmUp(const RenderTarget& target, const Material& material,
+                         bool receivesShadows) {
+  DrawSpeck(target, material, false);
+  if (receivesShadows) DrawSpeck(target, material, true);
+}
+
+void SceneDrawer::WarmUp(const RenderTarget& target, const Shader& shader) {
+  DrawSpeck(target, Material(shader.name), false);
+  const auto texture = std::make_shared<Texture>(
+      Texture{.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16)});
+  for (const std::vector<std::string>& variant : shader.warmVariants) {
+    const auto wants = [&](std::string_view name) { return std::ranges::count(variant, name) > 0; };
+    Material material(shader.name);
+    for (const Shader::Feature& feature : shader.features) {
+      if (wants(feature.name)) material.SetTexture(feature.property, texture);
+    }
+    DrawSpeck(target, material, wants("RECEIVES_SHADOWS"));
+  }
+}
+
+void SceneDrawer::DrawSpeck(const RenderTarget& target, const Material& material,
+                            bool receivesShadows) {
+  target.Bind();
+  painter_.viewProjection = Mat4(1);
+  painter_.hasShadows = true;
+  const Rect corner{{0, 0}, kScreenSize / Vec2(target.size())};
+  painter_.Paint({.mesh = UnitQuad().get(),
+                  .material = &material,
+                  .transform = Compose(kZero, kNoRotation, Vec3(2)),
+                  .clip = corner,
+                  .receivesShadows = receivesShadows});
+}
+
+}  // namespace eggshelf

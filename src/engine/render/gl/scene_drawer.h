@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/render_feature.h"
+
+namespace eggshelf {
+
+/// Draws the world's cameras, one after another, into a target.
+class SceneDrawer {
+ public:
+  using Features = std::span<const std::shared_ptr<RenderFeature>>;
+
+  explicit SceneDrawer(Painter& painter) : painter_(painter), shadows_(painter) {}
+
+  void DrawScene(const RenderTarget& target, Features features);
+  /// Draws a speck with the material, since drivers compile at the first draw.
+  void WarmUp(const RenderTarget& target, const Material& material, bool receivesShadows);
+  /// The same for the shader's default and for the variants that it lists.
+  void WarmUp(const RenderTarget& target, const Shader& shader);
+
+ private:
+  void SetFrameValues(const RenderTarget& target);
+  void DrawCamera(const Camera& camera, const RenderTarget& target, Features features);
+  void DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws);
+  void DrawSpeck(const RenderTarget& target, const Material& material, bool receivesShadows);
+
+  Painter& painter_;
+  ShadowMap shadows_;
+};
+
+}  // namespace eggshelf

@@ -1,0 +1,142 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/error.h"
+#include "engine/render/gl/frame_buffers.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/gl/scene_drawer.h"
+#include "engine/scene/world.h"
+
+namespace eggshelf {
+namespace {
+
+// Without a GPU every pixel costs, so a taller window shows a picture of this height, stretched.
+constexpr int kTallestInSoftware = 1200;
+
+std::string GlText(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+GraphicsInfo ReadInfo() {
+  GraphicsInfo info{GlText(GL_RENDERER), GlText(GL_VENDOR), GlText(GL_VERSION)};
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    info.isSoftware |= info.device.find(name) != std::string::npos;
+  }
+  return info;
+}
+
+// The largest picture of the screen's shape within a size.
+glm::ivec2 Fitted(glm::ivec2 within) {
+  const Vec2 scales = Vec2(within) / kScreenSize;
+  return glm::max(glm::ivec2(glm::round(kScreenSize * std::min(scales.x, scales.y))), 1);
+}
+
+}  // namespace
+
+struct Graphics::Session {
+  std::unique_ptr<OffscreenContext> context;  // None in a window.
+  Painter painter{};
+  SceneDrawer drawer{painter};
+  std::optional<FrameBuffers> buffers{};
+};
+
+Graphics::Graphics() {
+  World::Current().Schedule(Stage::Drawing, [this] {
+    if (session_ && drawsEveryFrame) Render();
+  });
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::OpenOffscreen(int width, int height) { Open(width, height, false); }
+
+void Graphics::OpenInWindow(int drawableWidth, int drawableHeight) {
+  Open(drawableWidth, drawableHeight, true);
+  drawsEveryFrame = true;
+}
+
+void Graphics::Open(int width, int height, bool inWindow) {
+  Close();
+  session_.reset(new Session{inWindow ? nullptr : std::make_unique<OffscreenContext>()});
+  info_ = ReadInfo();
+  Resize(width, height);
+}
+
+void Graphics::Close() {
+  session_.reset();
+  info_ = {};
+}
+
+void Graphics::Resize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+Graphics::Session& Graphics::Prepared() {
+  if (!session_) throw Error("the graphics have not been opened");
+  glm::ivec2 size(width_, height_);
+  if (!session_->context) {
+    size = Fitted({width_, info_.isSoftware ? std::min(height_, kTallestInSoftware) : height_});
+  }
+  EdgeSmoothing smoothing = edgeSmoothing;
+  if (smoothing == EdgeSmoothing::Automatic) {
+    smoothing = info_.isSoftware ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
+  }
+  if (!session_->buffers || !session_->buffers->Matches(size, smoothing)) {
+    session_->buffers.emplace(session_->painter, size, smoothing);
+  }
+  return *session_;
+}
+
+void Graphics::Render() {
+  Session& session = Prepared();
+  session.painter.stats = {};
+  session.painter.store.Sweep();
+  session.drawer.DrawScene(session.buffers->scene(), features);
+  if (session.context) {
+    session.buffers->Resolve();
+  } else {
+    session.buffers->Present({width_, height_}, Fitted({width_, height_}));
+  }
+  stats_ = session.painter.stats;
+}
+
+void Graphics::Finish() {
+  if (session_) glFinish();
+}
+
+Picture Graphics::ReadPixels() {
+  const RenderTarget& target = Prepared().buffers->Resolve();
+  target.Bind();
+  Picture picture{target.size().x, target.size().y, {}};
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+  return picture;
+}
+
+Picture Graphics::Capture() {
+  Render();
+  return ReadPixels();
+}
+
+void Graphics::WarmUp() {
+  if (!session_) return;
+  Session& session = Prepared();
+  const RenderTarget& target = session.buffers->scene();
+  for (const Shader& shader : Shader::All()) session.drawer.WarmUp(target, shader);
+  for (const Renderer* renderer : Renderer::All()) {
+    for (const MaterialPtr& material : renderer->sharedMaterials) {
+      if (material) session.drawer.WarmUp(target, *material, renderer->receiveShadows);
+    }
+  }
+}
+
+void Graphics::WarmUp(const Material& material) {
+  if (!session_) return;
+  Session& session = Prepared();
+  session.drawer.WarmUp(session.buffers->scene(), material, false);
+}
+
+}  // namespace eggshelf

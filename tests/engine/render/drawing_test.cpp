@@ -1,0 +1,175 @@
+#include "engine/render/backdrop.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/deformed_renderer.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material_tweens.h"
+#include "engine/render/quad.h"
+#include "engine/render/ribbon_renderer.h"
+#include "support/picture_test.h"
+
+namespace eggshelf {
+namespace {
+
+using DrawingTest = PictureTest;
+
+constexpr Vec3 kRed{1, 0, 0};
+constexpr Vec3 kGreen{0, 1, 0};
+constexpr Vec3 kBlue{0, 0, 1};
+
+MaterialPtr Flat(Vec3 color) { return Material::Create("Unlit", {color, 1}); }
+
+TEST_F(DrawingTest, CameraConversionsAgreeWithEachOtherAndWithThePicture) {
+  camera->node()->SetPose({{1, 2, -5}, Euler(15, -10, 0)});
+  const Vec3 point{0.4f, 1.3f, 0.5f};
+  AddSquare(Flat(kRed), point, 0.4f);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    camera->orthographicSize = 2;
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(point));
+    EXPECT_THAT(Plane({kBack, point}).Hit(camera->ScreenPointToRay(screen)).value(), IsNear(point));
+    EXPECT_EQ(ColorAt(point), kRed);
+    EXPECT_GT(camera->WorldToScreenPoint(point + kRight).x, screen.x);
+  }
+}
+
+TEST_F(DrawingTest, SortingOrderThenQueueThenDistanceDecideWhatIsOnTop) {
+  MeshRenderer* near = AddSquare(Flat(kRed), kBack);
+  MeshRenderer* far = AddSquare(Flat(kGreen));
+  EXPECT_EQ(ColorAt(kZero), kRed);
+  for (MeshRenderer* square : {near, far}) square->sharedMaterial()->SetBlend(Blend::Alpha);
+  EXPECT_EQ(ColorAt(kZero), kRed);
+  far->sharedMaterial()->SetRenderQueue(render_queue::kTransparent + 1);
+  EXPECT_EQ(ColorAt(kZero), kGreen);
+  near->sortingOrder = 1;
+  EXPECT_EQ(ColorAt(kZero), kRed);
+  near->sharedMaterial()->SetBlend(Blend::Additive);
+  EXPECT_EQ(ColorAt(kZero), kRed + kGreen);
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverTheWorldWithinTheirClip) {
+  camera->cullingMask = MaskOf(Layer::Default);
+  AddSquare(Flat(kRed), kBack, 3);
+  MeshRenderer* panel = AddSquare(Flat(kBlue), kZero, 3);
+  panel->node()->layer = Layer::UI;
+  panel->clip = Rect{{0, 960}, kScreenSize};
+  Camera* overlay = CreateNode("Overlay")->Add<Camera>();
+  overlay->node()->SetPose(camera->node()->pose());
+  overlay->cullingMask = MaskOf(Layer::UI);
+  overlay->clearMode = ClearMode::Depth;
+  overlay->depth = 1;
+  EXPECT_EQ(ColorAt({0, 0.5f, 0}), kBlue);
+  EXPECT_EQ(ColorAt({0, -0.5f, 0}), kRed);
+}
+
+TEST_F(DrawingTest, WhatIsHiddenOrOffScreenCostsNothingAndBackFacesDoNotShow) {
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
+  MeshRenderer* square = AddSquare(Flat(kRed));
+  AddSquare(Flat(kBlue), {9, 0, 0});
+  AddSquare(Flat(kBlue), kBack)->SetEnabled(false);
+  AddSquare(Flat(kBlue), kBack)->node()->SetActive(false);
+  square->node()->SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(ColorAt(kZero), kRed);
+  EXPECT_EQ(Service<Graphics>().stats().triangles, 2);
+  square->node()->SetEuler({0, 180, 0});
+  EXPECT_EQ(ColorAt(kZero), kZero);
+}
+
+TEST_F(DrawingTest, EditsOfOwnMeshesAndMaterialsShowAndLeaveTheSharedOnesAlone) {
+  MeshRenderer* edited = AddSquare(Flat(kOne), kUp);
+  AddSquare(edited->sharedMaterial(), kDown);
+  edited->mesh();
+  EXPECT_EQ(ColorAt(kUp), kOne);
+  edited->mesh()->colors.assign(4, {1, 1, 0, 1});
+  edited->mesh()->Changed();
+  tween::MaterialColor(edited, edited->material(), "_BaseColor", {0, 1, 1, 1}, 0.1f);
+  EXPECT_EQ(edited->material(), edited->material());
+  RunFor(0.2f);
+  EXPECT_EQ(ColorAt(kUp), kGreen);
+  EXPECT_EQ(ColorAt(kDown), kOne);
+
+  Service<Graphics>().OpenOffscreen(40, 70);
+  EXPECT_EQ(ColorAt(kUp), kGreen) << "a new context needs new uploads";
+}
+
+TEST_F(DrawingTest, SubMeshesTakeTheirOwnMaterials) {
+  MeshRenderer* square = AddSquare(Flat(kRed), kZero, 2);
+  square->mesh()->subMeshes = {{0, 3}, {3, 3}};
+  square->sharedMaterials.push_back(Flat(kBlue));
+  EXPECT_EQ(ColorAt({-0.5f, 0.5f, 0}), kRed);
+  EXPECT_EQ(ColorAt({0.5f, -0.5f, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, BothKindsOfSmoothingShadeASlantedEdge) {
+  AddSquare(Flat(kRed), kZero, 1.5f)->node()->SetEuler({0, 0, 12});
+  const auto shadedPixels = [&](EdgeSmoothing smoothing) {
+    Service<Graphics>().edgeSmoothing = smoothing;
+    return std::ranges::count_if(Capture().pixels,
+                                 [](int byte) { return byte > 20 && byte < 235; });
+  };
+  EXPECT_EQ(shadedPixels(EdgeSmoothing::Off), 0);
+  EXPECT_GT(shadedPixels(EdgeSmoothing::Filter), 70);
+  EXPECT_GT(shadedPixels(EdgeSmoothing::Multisample), 70);
+}
+
+TEST_F(DrawingTest, ShadowsAreVioletAndFallOnlyWhereAskedFor) {
+  camera->node()->SetPose({{0, 1, -8}, Euler(15, 0, 0)});
+  MeshRenderer* floor = AddSquare(Material::Create("Lit"), {0, -2, 0}, 20);
+  floor->node()->SetEuler({90, 0, 0});
+  MeshRenderer* ball = AddBall(Material::Create());
+  const Vec3 under{0.4f, -2, 0.4f};
+  const Vec3 lit = ColorAt(under);
+
+  floor->receiveShadows = true;
+  const Vec3 shaded = ColorAt(under);
+  EXPECT_LT(shaded.g, lit.g - 0.15f);
+  EXPECT_GT(shaded.b, shaded.g + 0.1f);
+  Service<Lighting>().shadowDistance = 3;
+  EXPECT_EQ(ColorAt(under), lit);
+  Service<Lighting>().shadowDistance = 30;
+  ball->castShadows = false;
+  EXPECT_EQ(ColorAt(under), lit);
+  ball->node()->Add<BlobShadow>()->groundHeight = -2;
+  EXPECT_LT(ColorAt({0, -2, 0}).g, lit.g - 0.1f);
+}
+
+TEST_F(DrawingTest, TheNewestBackdropShowsBehindThingsAndTurnsGreenOnRequest) {
+  for (Vec3 color : {kRed, kBlue}) {
+    Backdrop* backdrop = CreateNode("Backdrop")->Add<Backdrop>();
+    backdrop->top = backdrop->bottom = backdrop->glow = {color, 1};
+  }
+  AddSquare(Flat(kOne));
+  EXPECT_THAT(ColorAt(kUp), IsNear(kBlue, 0.01f));
+  Service<ShaderGlobals>().SetFloat("_UseGreen", 1);
+  EXPECT_EQ(ColorAt(kUp), kGreen);
+  EXPECT_EQ(ColorAt(kZero), kOne);
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsNodeAndRunsOutWhileALineStays) {
+  TrailRenderer* trail = CreateNode("Fly")->Add<TrailRenderer>();
+  LineRenderer* line = CreateNode("Line")->Add<LineRenderer>();
+  trail->width = line->width = 0.8f;
+  line->points = {{-1, -1, 0}, {1, -1, 0}};
+  tween::Move(trail->node(), kUp, 0.1f).Ease(Ease::Linear);
+  RunFor(0.15f);
+  EXPECT_EQ(ColorAt(kUp * 0.7f), kOne);
+  RunFor(0.4f);
+  EXPECT_EQ(ColorAt(kUp * 0.7f), kZero);
+  EXPECT_EQ(ColorAt(kDown), kOne);
+}
+
+TEST_F(DrawingTest, ADeformedMeshIsDrawnAndCulledWhereItIsBentTo) {
+  DeformedRenderer* sheet = CreateNode("Sheet")->Add<DeformedRenderer>();
+  sheet->node()->SetPosition(kUp * 9.f);
+  sheet->sharedMesh = UnitQuad();
+  sheet->SetSharedMaterial(Flat(kRed));
+  sheet->deform = [](const Mesh& rest, size_t vertex, float amount) {
+    return rest.positions[vertex] + kDown * 9.f * amount;
+  };
+  EXPECT_EQ(ColorAt(kZero), kZero);
+  sheet->amount = 1;
+  EXPECT_EQ(ColorAt(kZero), kRed);
+}
+
+}  // namespace
+}  // namespace eggshelf
