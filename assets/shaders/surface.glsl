@@ -51,6 +51,7 @@
 // Start, end and strength of the fog of this material alone.
 #property vec4 _CameraDistSettings 5 30 1 0
 #property vec4 _CameraDistGradientColor 1 0.9 0.85 1
+#feature QK_USE_CAMERA_DISTANCE_GRADIENT _UseCameraDistanceGradient
 
 #property vec4 _FadeColor 1 1 1 0
 
