@@ -101,6 +101,10 @@ void Graphics::Render() {
   stats_ = session.painter.stats;
 }
 
+bool Graphics::IsSupported(const Shader& shader) const {
+  return !session_ || !session_->painter.HasFailed(shader);
+}
+
 void Graphics::Finish() {
   if (session_) glFinish();
 }

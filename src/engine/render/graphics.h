@@ -11,6 +11,7 @@
 namespace eggshelf {
 
 class Material;
+struct Shader;
 
 enum class EdgeSmoothing {
   Automatic,  // Multisample on a GPU, Filter on a software renderer
@@ -62,6 +63,8 @@ class Graphics {
   /// never waits for one. Both do nothing while closed.
   void WarmUp();
   void WarmUp(const Material& material);
+  /// False once a variant of the shader has failed to compile or link on this device.
+  bool IsSupported(const Shader& shader) const;
 
   const FrameStats& stats() const { return stats_; }
   /// Empty while closed.

@@ -123,6 +123,12 @@ void Painter::Cover(const Material& material) {
   Paint({.mesh = UnitQuad().get(), .material = &material});
 }
 
+bool Painter::HasFailed(const Shader& shader) const {
+  return std::ranges::any_of(programs_, [&](const auto& entry) {
+    return entry.first.first == &shader && !entry.second.isValid();
+  });
+}
+
 Program& Painter::ProgramFor(const Draw& draw) {
   const Shader& shader = draw.material->shader();
   std::string defines;

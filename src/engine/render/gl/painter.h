@@ -22,6 +22,8 @@ class Painter {
   void PaintDepth(Draw draw);
   /// Runs a material over the whole viewport.
   void Cover(const Material& material);
+  /// Whether a variant of the shader could not be built.
+  bool HasFailed(const Shader& shader) const;
 
   GpuStore store;
   FrameStats stats;
