@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+
+namespace eggshelf {
+
+/// One run of the gallery: what was asked for, and what has been drawn.
+struct Gallery {
+  FilePath out;
+  std::string set;  // Only this set type; every set when empty.
+  bool guides = false;
+
+  int sets = 0;
+  int toys = 0;
+  int stickers = 0;
+  std::vector<std::string> files;
+};
+
+}  // namespace eggshelf

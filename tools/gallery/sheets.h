@@ -1,0 +1,27 @@
+// The sheets that the gallery draws; each has its file in sheets/.
+#pragma once
+
+#include <string>
+
+namespace eggshelf {
+
+struct Gallery;
+
+void DrawProps(Gallery& gallery);
+
+struct SheetMaker {
+  const char* name;
+  void (*draw)(Gallery&);
+};
+
+/// Each is drawn in a world of its own.
+inline constexpr SheetMaker kSheets[] = {
+    {"props", DrawProps},
+};
+
+/// One model from several sides or, for the key of a bundle, all its models from two.
+void DrawModel(Gallery& gallery, const std::string& key);
+/// One picture, all those of a bundle, or all those below a folder.
+void DrawPictures(Gallery& gallery, const std::string& key);
+
+}  // namespace eggshelf

@@ -1,0 +1,7 @@
+#include "gallery/sheets.h"
+
+namespace eggshelf {
+
+void DrawProps(Gallery& gallery) { DrawPictures(gallery, "art/wrappers"); }
+
+}  // namespace eggshelf

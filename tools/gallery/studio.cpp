@@ -1,0 +1,89 @@
+#include "gallery/studio.h"
+
+#include "engine/render/backdrop.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+namespace eggshelf {
+namespace {
+
+constexpr float kFieldOfView = 24;
+constexpr float kMargin = 1.2f;
+// Shares of the picture's height.
+constexpr float kLift = 0.03f;
+
+Bounds VisibleBounds(const Node* subject) {
+  Bounds bounds;
+  for (const Renderer* renderer : subject->GetAllInChildren<Renderer>()) {
+    bounds.Include(renderer->bounds());
+  }
+  return bounds.IsEmpty() ? Bounds::Around(kZero, kOne) : bounds;
+}
+
+Camera* AddCamera(Node* studio, const Bounds& frame, float aspect, const Shot& shot) {
+  const Quat facing = Euler(shot.tilt, 0, 0);
+  const Vec3 half = frame.Transformed(glm::mat4_cast(glm::conjugate(facing))).Extents();
+  const float halfHeight = std::max(half.y, half.x / aspect) * kMargin / shot.zoom;
+  const float distance = halfHeight / std::tan(kFieldOfView / 2 * kDegToRad) + half.z / 3;
+  Node* node = studio->AddChild("Camera");
+  node->SetPose({frame.Center() - facing * Vec3(0, 2 * kLift * halfHeight, distance), facing});
+  return node->Add<Camera>([&](Camera& camera) {
+    camera.isMain = true;
+    camera.fieldOfView = kFieldOfView;
+    camera.aspect = aspect;
+    camera.nearClip = distance / 8;
+    camera.farClip = distance * 8;
+  });
+}
+
+void AddShadow(Node* studio, const Bounds& subject) {
+  const Vec3 center = subject.Center();
+  Node* node = studio->AddChild("Shadow", {center.x, subject.min.y, center.z});
+  const Vec3 half = subject.Extents();
+  node->Add<BlobShadow>()->radii = 1.2f * Vec2(half.x, std::max(half.z, 0.7f * half.x));
+}
+
+}  // namespace
+
+Picture Photograph(const Subject& subject, const std::string& label, glm::ivec2 size,
+                   const Shot& shot) {
+  Node* studio = CreateNode("Studio");
+  Node* turntable = studio->AddChild("Turntable");
+  turntable->SetLocalEuler({0, shot.turn, 0});
+  Instantiate({"Subject", subject}, turntable);
+  World::Current().RunFrame(0);
+
+  const Bounds shown = VisibleBounds(turntable);
+  const float aspect = static_cast<float>(size.x) / size.y;
+  const Camera* camera = AddCamera(studio, shot.frame.IsEmpty() ? shown : shot.frame, aspect, shot);
+  studio->Add<Backdrop>([&](Backdrop& backdrop) {
+    backdrop.top = backdrop.bottom = shot.backdrop;
+    backdrop.glow = shot.glow;
+    backdrop.glowRadii = Vec2(0.8f);
+  });
+  if (shot.hasShadow) AddShadow(studio, shown);
+  camera->node()->name = label;
+  World::Current().RunFrame(0);
+
+  Picture picture = CaptureScreen(size);
+  Destroy(studio);
+  World::Current().RunFrame(0);
+  return picture;
+}
+
+Picture CaptureScreen(glm::ivec2 size) {
+  Graphics& graphics = Service<Graphics>();
+  graphics.edgeSmoothing = EdgeSmoothing::Multisample;
+  if (graphics.isOpen()) {
+    graphics.Resize(size.x, size.y);
+  } else {
+    graphics.OpenOffscreen(size.x, size.y);
+  }
+  return graphics.Capture();
+}
+
+}  // namespace eggshelf
