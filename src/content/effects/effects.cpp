@@ -31,7 +31,8 @@ Template Changed(Template effect, std::function<void(Node*)> change) {
           }};
 }
 
-ParticleSystem* AddLastingCopy(Node* parent, const Template& effect, Vec3 position, float scale, bool plays) {
+ParticleSystem* AddLastingCopy(Node* parent, const Template& effect, Vec3 position, float scale,
+                               bool plays) {
   const Template kept = Changed(effects::Scaled(effect, scale), [=](Node* root) {
     root->SetLocalPosition(position);
     if (parent && root->layer == Layer::Default) root->SetLayerRecursively(parent->layer);
