@@ -8,6 +8,7 @@ namespace eggshelf {
 struct Gallery;
 
 void DrawProps(Gallery& gallery);
+void DrawToys(Gallery& gallery);
 
 struct SheetMaker {
   const char* name;
@@ -16,6 +17,7 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
+    {"toys", DrawToys},
     {"props", DrawProps},
 };
 

@@ -1,0 +1,28 @@
+#include "bake/model/generators.h"
+
+#include "bake/model/decals.h"
+#include "bake/model/solids.h"
+
+namespace eggshelf::modelling {
+namespace {
+
+// One that brings its own triangles reads its fields from the call and ends with `AddSkin`.
+constexpr Generator kGenerators[] = {
+    {"ball", MakeBall},        {"box", MakeBox},
+    {"cyl", MakeCylinder},     {"ring", MakeRing},
+    {"lathe", MakeLathe},      {"prism", MakePrism},
+    {"tube", MakeTube, false}, {"curve", MakeCurve, false},
+    {"dot", MakeDot},          {"patch", MakePatch},
+    {"line", MakeLine, false},
+};
+
+}  // namespace
+
+const Generator* FindGenerator(std::string_view word) {
+  for (const Generator& generator : kGenerators) {
+    if (generator.word == word) return &generator;
+  }
+  return nullptr;
+}
+
+}  // namespace eggshelf::modelling
