@@ -4,8 +4,8 @@
 #cull off
 #property vec4 _InsideColor 0.86 0.87 0.94 1
 // xy: units that the print spans, z: creases to a unit, w: how steep they are.
-#property vec4 _Crinkle 4.6 2.8 1.7 0.085
-#property float _Metal 0.62
+#property vec4 _Crinkle 4.6 2.8 2.0 0.11
+#property float _Metal 0.8
 #include "glossy.glsl"
 #warm BASE_MAP
 
@@ -32,6 +32,6 @@ void Paint(inout Surface s) {
   s.normal = normalize(s.normal + Crinkles(place * _Crinkle.z) * _Crinkle.w);
   s.color = gl_FrontFacing ? s.color : _InsideColor.rgb;
   s.metal = gl_FrontFacing ? _Metal : 1.0;
-  s.gloss = 0.75;
+  s.gloss = 0.9;
 }
 #endif

@@ -4,7 +4,7 @@
 #queue 3000
 #blend alpha
 #property float _DepthFirst 1
-#property vec4 _BaseColor 0.62 0.72 1 0.5
+#property vec4 _BaseColor 0.42 0.58 1 0.55
 #property vec4 _ShadowColor 0.80 0.78 0.98 1
 #property vec4 _FresnelSettings 0 0 0.8 0.95
 #property vec4 _FresnelColor 1 1 1 1

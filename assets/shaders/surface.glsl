@@ -34,10 +34,10 @@
 
 // x: hardness, y: roughness.
 #property vec4 _SpecularSettings 0.9 0.25 0 0
-#property vec4 _SpecularColor 1 0.98 0.94 1
+#property vec4 _SpecularColor 1 1 0.98 1
 
 // y: hardness, z: range, w: opacity.
-#property vec4 _FresnelSettings 0 0 0.55 0.34
+#property vec4 _FresnelSettings 0 0 0.62 0.42
 #property vec4 _FresnelColor 1 0.90 0.96 1
 #property float _FresnelAdd 0
 
@@ -198,9 +198,9 @@ vec3 Diffuse(Surface s, float facing, float shadow) {
   ramp = mix(mix(ramp, _ColorMapColor02.rgb, past.y), _ColorMapColor03.rgb, past.z);
   return s.color * mix(ramp, _ColorMapColor04.rgb, past.w);
 #else
-  float light = 0.62 * smoothstep(-0.22, 0.28, facing) + 0.38 * smoothstep(0.25, 0.85, facing);
+  float light = 0.62 * smoothstep(-0.18, 0.30, facing) + 0.38 * smoothstep(0.30, 0.88, facing);
   light *= (1.0 - 0.85 * shadow) * s.openness;
-  vec3 color = mix(Shaded(s.color), s.color * uLightColor.rgb + 0.035 * light * light, light);
+  vec3 color = mix(Shaded(s.color), s.color * uLightColor.rgb + (1.0 - s.color) * 0.06 * light * light, light);
   // Warm light comes back from the ground, so undersides stay round.
   color += s.color * vec3(0.20, 0.12, 0.08) * Saturate(-s.normal.y) * (1.0 - light) * s.openness;
   return color * mix(vec3(0.62, 0.52, 0.70), vec3(1.0), s.openness);
@@ -218,14 +218,14 @@ float Studio(vec3 direction) {
 vec3 Metal(Surface s, float shadow) {
   float bright = Studio(reflect(-s.toEye, s.normal)) * (1.0 - 0.4 * shadow) * s.openness;
   vec3 color = mix(Shaded(s.color) * (0.55 + 0.45 * s.color), s.color, Saturate(bright * 1.35));
-  return color + (0.35 + 0.65 * s.color) * max(bright - 0.78, 0.0) * 0.85;
+  return color + (1.08 - s.color * 0.8) * max(bright - 0.72, 0.0) * 1.15;
 }
 
 float Highlight(Surface s) {
   float off = 1.0 - dot(s.normal, normalize(uLightDirection.xyz + s.toEye));
-  float size = _SpecularSettings.y * mix(0.30, 0.055, s.gloss) + 1e-4;
-  float blur = 1.0 - min(_SpecularSettings.x * s.gloss * 1.05, 0.86);
-  float spot = 1.0 - smoothstep(1.0 - blur, 1.0 + blur, off / size);
+  float size = _SpecularSettings.y * mix(0.20, 0.05, s.gloss) + 1e-4;
+  float blur = 1.0 - min(_SpecularSettings.x * s.gloss * 1.05, 0.88);
+  float spot = 1.0 - smoothstep(1.0 - blur * 1.5, 1.0 + blur * 1.5, off / size);
   float sheen = Saturate(1.0 - off * 5.0);
   // A second, faint lamp on the other side is what makes plastic read as polished.
   float second = smoothstep(0.972, 0.988, dot(s.normal, normalize(vec3(0.95, -0.1, 0.3) + s.toEye)));
@@ -252,8 +252,9 @@ vec3 Light(Surface s) {
   color += (_FresnelColor.rgb - color * (1.0 - _FresnelAdd)) * rim;
 #endif
 #ifdef QK_USE_SPECULAR
-  color = mix(color, _SpecularColor.rgb,
-              Saturate(Highlight(s)) * _SpecularColor.a * (1.0 - shadow) * s.openness);
+  // A faint shine takes on the surface's hue, or dark things would look dusty.
+  float shine = Saturate(Highlight(s)) * _SpecularColor.a * (1.0 - shadow) * s.openness;
+  color = mix(color, _SpecularColor.rgb * mix(min(color * 1.6 + 0.45, 1.0), vec3(1.0), shine), shine);
 #endif
   vec3 emission = _EmissiveColor.rgb;
 #ifdef EMISSION_MAP

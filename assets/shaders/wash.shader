@@ -8,7 +8,7 @@
 #ifdef FRAGMENT
 void Paint(inout Surface s) {
   float lumps = Blobs(vLocal * 3.5);
-  float clean = smoothstep(-0.06, 0.06, vColor.r - 0.2 - 0.6 * lumps);
+  float clean = smoothstep(-0.2, 0.2, vColor.r - 0.2 - 0.6 * lumps);
   vec3 mud = _DirtColor.rgb * (0.82 + 0.3 * smoothstep(0.35, 0.65, lumps));
   s.color = mix(mud, s.color, clean);
   s.gloss = mix(0.2, 1.0, clean);

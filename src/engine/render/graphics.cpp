@@ -83,7 +83,7 @@ Graphics::Session& Graphics::Prepared() {
     smoothing = info_.isSoftware ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
   }
   if (!session_->buffers || !session_->buffers->Matches(size, smoothing)) {
-    session_->buffers.emplace(session_->painter, size, smoothing);
+    session_->buffers.emplace(session_->painter.store, size, smoothing);
   }
   return *session_;
 }
@@ -93,11 +93,8 @@ void Graphics::Render() {
   session.painter.stats = {};
   session.painter.store.Sweep();
   session.drawer.DrawScene(session.buffers->scene(), features);
-  if (session.context) {
-    session.buffers->Resolve();
-  } else {
-    session.buffers->Present({width_, height_}, Fitted({width_, height_}));
-  }
+  session.buffers->Resolve();
+  if (!session.context) session.buffers->Present({width_, height_}, Fitted({width_, height_}));
   stats_ = session.painter.stats;
 }
 
@@ -110,12 +107,8 @@ void Graphics::Finish() {
 }
 
 Picture Graphics::ReadPixels() {
-  const RenderTarget& target = Prepared().buffers->Resolve();
-  target.Bind();
-  Picture picture{target.size().x, target.size().y, {}};
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
-  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  Picture picture;
+  Prepared().buffers->finished().Read(picture);
   for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
   return picture;
 }

@@ -6,8 +6,8 @@ namespace eggshelf {
 
 /// The world's one light, its shadows and its fog: `Service<Lighting>()`.
 struct Lighting {
-  Vec3 towardsLight{-0.48f, 0.66f, -0.58f};
-  Color lightColor{1.05f, 1.02f, 0.97f, 1.f};
+  Vec3 towardsLight{-0.54f, 0.66f, -0.52f};
+  Color lightColor{1.02f, 0.99f, 0.95f, 1.f};
 
   /// Steeper than the light, so that a shadow stays under the thing that casts it.
   Vec3 towardsShadowLight{-0.22f, 0.94f, -0.26f};

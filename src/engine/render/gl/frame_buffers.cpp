@@ -1,5 +1,8 @@
 #include "engine/render/gl/frame_buffers.h"
 
+#include "engine/render/edge_filter.h"
+#include "engine/render/gl/painter.h"
+
 namespace eggshelf {
 namespace {
 
@@ -7,42 +10,33 @@ constexpr Color kBarColor = Rgb(0x2B1F4A);
 
 }  // namespace
 
-FrameBuffers::FrameBuffers(Painter& painter, glm::ivec2 size, EdgeSmoothing smoothing)
-    : painter_(painter),
+FrameBuffers::FrameBuffers(GpuStore& store, glm::ivec2 size, EdgeSmoothing smoothing)
+    : store_(store),
       smoothing_(smoothing),
-      scene_(painter.store, size,
+      scene_(store, size,
              smoothing == EdgeSmoothing::Multisample ? RenderTarget::Kind::Multisampled
-                                                     : RenderTarget::Kind::WithDepth),
-      smooth_(painter.store, size, RenderTarget::Kind::Flat) {
-  filter_.SetMainTexture(scene_.texture());
+                                                     : RenderTarget::Kind::WithDepth) {
+  if (!scene_.texture()) merged_.emplace(store, size, RenderTarget::Kind::Flat);
 }
 
-const RenderTarget& FrameBuffers::Resolve() {
-  smooth_.Bind();
-  SmoothInto({0, 0});
-  return smooth_;
+void FrameBuffers::Resolve() {
+  if (merged_) {
+    merged_->Bind();
+    scene_.CopyTo({0, 0}, scene_.size());
+  } else if (smoothing_ == EdgeSmoothing::Filter) {
+    scene_.Read(filtered_);
+    SmoothEdges(filtered_);
+    store_.Bind(scene_.texture().get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, filtered_.width, filtered_.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, filtered_.pixels.data());
+  }
 }
 
-void FrameBuffers::Present(glm::ivec2 windowSize, glm::ivec2 size) {
-  // Samples can be merged only into a like format and size, which the window does not promise.
-  const bool direct = size == scene_.size() && smoothing_ != EdgeSmoothing::Multisample;
-  if (!direct) Resolve();
+void FrameBuffers::Present(glm::ivec2 windowSize, glm::ivec2 size) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (size != windowSize) Painter::Clear(kBarColor, false);
-  const glm::ivec2 corner = (windowSize - size) / 2;
-  if (direct) {
-    SmoothInto(corner);
-  } else {
-    smooth_.CopyTo(corner, size);
-  }
+  finished().CopyTo((windowSize - size) / 2, size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void FrameBuffers::SmoothInto(glm::ivec2 corner) {
-  scene_.CopyTo(corner, scene_.size());
-  if (smoothing_ != EdgeSmoothing::Filter) return;
-  glViewport(corner.x, corner.y, scene_.size().x, scene_.size().y);
-  painter_.Cover(filter_);
 }
 
 }  // namespace eggshelf

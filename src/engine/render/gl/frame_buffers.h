@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/gl/painter.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/graphics.h"
 
@@ -9,26 +8,25 @@ namespace eggshelf {
 /// The target that the scene is drawn into, and the way from there to a picture with smooth edges.
 class FrameBuffers {
  public:
-  FrameBuffers(Painter& painter, glm::ivec2 size, EdgeSmoothing smoothing);
+  FrameBuffers(GpuStore& store, glm::ivec2 size, EdgeSmoothing smoothing);
 
   bool Matches(glm::ivec2 size, EdgeSmoothing smoothing) const {
     return size == scene_.size() && smoothing == smoothing_;
   }
   const RenderTarget& scene() const { return scene_; }
 
-  /// Smooths the scene into a target of its own, which it returns.
-  const RenderTarget& Resolve();
-  /// Smooths the scene into a rectangle of the window, and darkens the rest.
-  void Present(glm::ivec2 windowSize, glm::ivec2 size);
+  /// Makes the finished picture out of the scene.
+  void Resolve();
+  const RenderTarget& finished() const { return merged_ ? *merged_ : scene_; }
+  /// Shows the finished picture at a size in the middle of the window, with bars around it.
+  void Present(glm::ivec2 windowSize, glm::ivec2 size) const;
 
  private:
-  void SmoothInto(glm::ivec2 corner);
-
-  Painter& painter_;
+  GpuStore& store_;
   EdgeSmoothing smoothing_;
   RenderTarget scene_;
-  RenderTarget smooth_;
-  Material filter_{"SmoothEdges"};
+  std::optional<RenderTarget> merged_;  // Where a multisampled scene's samples are merged.
+  Picture filtered_;
 };
 
 }  // namespace eggshelf

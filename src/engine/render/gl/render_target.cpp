@@ -48,6 +48,14 @@ void RenderTarget::CopyTo(glm::ivec2 corner, glm::ivec2 size) const {
                     corner.y + size.y, GL_COLOR_BUFFER_BIT, size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
+void RenderTarget::Read(Picture& picture) const {
+  picture.width = size_.x;
+  picture.height = size_.y;
+  picture.pixels.resize(static_cast<size_t>(size_.x) * size_.y * 4);
+  Bind();
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+}
+
 void RenderTarget::Create() {
   glGenFramebuffers(1, &framebuffer_);
   Bind();

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/gl/gpu_store.h"
+#include "engine/render/picture.h"
 
 namespace eggshelf {
 
@@ -22,6 +23,7 @@ class RenderTarget {
   void Bind() const;
   /// Copies the colours into a rectangle of the framebuffer bound for drawing.
   void CopyTo(glm::ivec2 corner, glm::ivec2 size) const;
+  void Read(Picture& picture) const;
 
   glm::ivec2 size() const { return size_; }
   /// Null when multisampled.

@@ -8,14 +8,14 @@
 namespace eggshelf {
 namespace {
 
-constexpr int kTexels = 256;
+constexpr int kTexels = 192;
 constexpr float kSmallestSpan = 9;
 constexpr float kMargin = 1.2f;
 // The span moves in steps, so that shadows do not shimmer while their casters move.
 constexpr float kSpanStep = 1.2f;
 // Floors and walls would stretch the map until nothing else showed in it.
 constexpr float kLargestCaster = 12;
-constexpr float kBiasInTexels = 7;
+constexpr float kBiasInTexels = 6;
 constexpr float kMostlyDissolved = 0.5f;
 
 bool Casts(const VisibleDraw& item, float shadowDistance) {
