@@ -1,0 +1,81 @@
+// The hints: overlays with a hand that mimes a gesture. They never take a touch.
+#pragma once
+
+#include "game/screens/fading_screen.h"
+
+namespace eggshelf {
+
+class RectTransform;
+
+class ITutorialScreen : public FadingScreen {
+ public:
+  Ref<Node> hand;
+
+  RectTransform* Hand() const;
+
+ protected:
+  /// The point of the canvas that covers this point of the scene.
+  static Vec3 OverScenePoint(Vec3 position);
+};
+
+/// An overlay whose hand starts its gesture once the overlay has faded in.
+class GestureTutorialScreen : public ITutorialScreen {
+ protected:
+  void Shown() override { hand->SetActive(true); }
+  void Hidden() override { hand->SetActive(false); }
+};
+
+class CapsuleTutorialScreen : public GestureTutorialScreen {};
+class CrashTutorialScreen : public GestureTutorialScreen {};
+class FoilTutorialScreen : public GestureTutorialScreen {};
+class LinkTutorialScreen : public GestureTutorialScreen {};
+class StickerTutorialScreen : public GestureTutorialScreen {};
+class TapTutorialScreen : public GestureTutorialScreen {};
+class TapDuplicateTutorialScreen : public ITutorialScreen {};
+
+/// The egg choice goes on beneath the wheel, the settings and the fights, and so does its hint:
+/// the hand keeps out of sight whenever the eggs cannot be dragged.
+class ChoiceTutorialScreen : public GestureTutorialScreen {
+  void Shown() override { isShown_ = true; }
+  void Hidden() override;
+  void LateUpdate() override;
+
+  bool isShown_ = false;
+};
+
+class LocationTutorialScreen : public GestureTutorialScreen {
+ public:
+  void InitializeHandPosition(Vec2 screenPosition);
+};
+
+class TapTeamCombineTutorialScreen : public ITutorialScreen {
+ public:
+  Vec3 handOffset = kZero;  ///< In world units.
+
+  void UpdateHandPosition(const Node* target);
+};
+
+/// Drags from one fighter to another, over and over. The hand's animator follows "time".
+class TapDragFightTutorialScreen : public ITutorialScreen {
+ public:
+  Vec3 handOffset = kZero;  ///< In world units.
+  /// The animator's time at which the finger is down.
+  float handInValue = 0.3f;
+  float handInDuration = 0.3f;
+  float handOutDuration = 0.3f;
+  float handMoveDuration = 0.3f;
+
+  void InitiliazePoints(const Node* first, const Node* second);
+
+ private:
+  void Shown() override;
+  void Hidden() override;
+  Sequence HandLoop();
+  Tween AnimateHand(float from, float to, float duration);
+
+  std::pair<Vec3, Vec3> handPoints_{kZero, kZero};
+  SequenceHandle handLoop_;
+  Tween step_;
+};
+
+}  // namespace eggshelf
