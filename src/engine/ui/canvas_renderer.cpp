@@ -59,9 +59,8 @@ void Append(const Patch& patch, Mesh& mesh, std::vector<uint32_t>& indices) {
   }
 }
 
-bool LookAlike(const Mesh& a, const Mesh& b) {
-  return a.positions == b.positions && a.colors == b.colors && a.uvs == b.uvs &&
-         a.finish == b.finish && a.indices == b.indices;
+auto Channels(Mesh& mesh) {
+  return std::tie(mesh.positions, mesh.colors, mesh.uvs, mesh.finish, mesh.indices);
 }
 
 }  // namespace
@@ -118,9 +117,9 @@ void CanvasRenderer::Rebuild(const Canvas& canvas) {
   for (const Batch& batch : batches_) {
     mesh.indices.insert(mesh.indices.end(), batch.indices.begin(), batch.indices.end());
   }
-  if (LookAlike(mesh, mesh_)) return;
-  mesh.revision = mesh_.revision;
-  mesh_ = std::move(mesh);
+  // An interface at rest sends nothing to the graphics card.
+  if (Channels(mesh) == Channels(mesh_)) return;
+  Channels(mesh_) = Channels(mesh);
   mesh_.Changed();
 }
 

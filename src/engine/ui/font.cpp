@@ -5,6 +5,7 @@
 #include FT_MODULE_H
 
 #include <bit>
+#include <utility>
 
 #include "engine/core/error.h"
 

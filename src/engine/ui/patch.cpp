@@ -1,11 +1,13 @@
 #include "engine/ui/patch.h"
 
+#include <utility>
+
 namespace eggshelf {
 
 Patch Patch::Quad(const Rect& area, const Rect& uv, Color color) {
   Patch patch;
   patch.color = color;
-  for (const Vec2 share : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+  for (const Vec2& share : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
     patch.corners[patch.count++] = {Vec3(glm::mix(area.min, area.max, share), 0),
                                     glm::mix(uv.min, uv.max, share)};
   }
