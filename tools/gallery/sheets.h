@@ -9,6 +9,7 @@ struct Gallery;
 
 void DrawProps(Gallery& gallery);
 void DrawToys(Gallery& gallery);
+void DrawEffects(Gallery& gallery);
 
 struct SheetMaker {
   const char* name;
@@ -19,6 +20,7 @@ struct SheetMaker {
 inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},
     {"props", DrawProps},
+    {"effects", DrawEffects},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

@@ -12,6 +12,7 @@ namespace eggshelf {
 namespace {
 
 constexpr float kFieldOfView = 24;
+constexpr float kFrame = 1 / 60.f;
 constexpr float kMargin = 1.2f;
 // Shares of the picture's height.
 constexpr float kLift = 0.03f;
@@ -56,6 +57,7 @@ Picture Photograph(const Subject& subject, const std::string& label, glm::ivec2 
   turntable->SetLocalEuler({0, shot.turn, 0});
   Instantiate({"Subject", subject}, turntable);
   World::Current().RunFrame(0);
+  for (float time = 0; time < shot.seconds; time += kFrame) World::Current().RunFrame(kFrame);
 
   const Bounds shown = VisibleBounds(turntable);
   const float aspect = static_cast<float>(size.x) / size.y;

@@ -17,6 +17,7 @@ struct Shot {
   /// What must fit into the picture; when empty, whatever the subject shows.
   Bounds frame{};
   float zoom = 1;
+  float seconds = 0;  // How long the subject moves before the picture is taken.
   bool hasShadow = true;
   Color backdrop = Rgb(0xFFBDB2);
   Color glow = Rgb(0xFFEDCC);

@@ -116,7 +116,7 @@ Template Puff(Color color) {
 
 Template Crumbs(Color color) {
   return {"Crumbs", [=](Node* root) {
-            AddClouds(root, WithAlpha(Lighter(color, 0.7f), 0.7f), 5, 0.3f);
+            AddClouds(root, WithAlpha(Lighter(glm::sqrt(color), 0.25f), 0.75f), 5, 0.3f);
             ParticleSystem& chips = AddBits(root, {Picture::Crumb, Picture::Chip}, color, 16);
             chips.shape = EmitterShape::Cone;
             chips.coneAngle = 85;
@@ -128,7 +128,7 @@ Template Splash(Color color) {
             AddSwell(root, Picture::Ring, Lighter(color, 0.6f), 1.3f, 0.3f);
             AddClouds(root, Lighter(color, 0.8f), 5, 0.3f);
             ParticleSystem& drops = AddDrops(root, color);
-            PointUp(drops, 100);
+            PointUp(drops, 75);
             drops.bursts = {{0, 20}};
             drops.startSpeed = {2, 4.2f};
             drops.cameraOffset = 0.4f;

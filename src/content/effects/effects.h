@@ -64,7 +64,7 @@ Template Fizz(Color color = kGold);
 Template Spray(Color color = kWater);
 /// Streaks of air drawn into the node from along its forward axis.
 Template Suction(Color color = kWhite);
-Template Bubbles(Color color = Rgb(0x9fe3ff));
+Template Bubbles(Color color = Rgb(0x62cbff));
 /// Falls over the whole view from four units above the node.
 Template Snow(Color color = kWhite);
 
