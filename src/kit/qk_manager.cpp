@@ -4,7 +4,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/scene.h"
+#include "kit/ads/interstitial_circle_popup.h"
 #include "kit/built_in_provider.h"
+#include "kit/promo/cross_promo.h"
 
 namespace eggshelf {
 namespace {
@@ -30,6 +32,8 @@ void QKManager::Init(const QuorKitConfig& startConfig) {
   if (std::exchange(started_, true)) return Log("init was called earlier.");
   config = startConfig;
   Service<Application>().isInternetReachable = config.internetReachable;
+  QuorKitInterstitialCirclePopup::GetInstance();
+  CrossPromo::Init();
 }
 
 void QKManager::TrackEvent(const AnalyticsEvent& event) {

@@ -1,5 +1,6 @@
 #include "kit/ads/ads_manager.h"
 
+#include "kit/ads/interstitial_circle_popup.h"
 #include "kit/qk_manager.h"
 
 namespace eggshelf {
@@ -29,6 +30,14 @@ bool AdsManager::ShowInterstitial(const std::string& place, Action onClose, cons
   });
   if (shown && onStart) onStart();
   return shown;
+}
+
+bool AdsManager::ShowInterstitialWithTimerPopUp(const std::string& place, int countdown,
+                                                const Action& onStart, Action onClose) {
+  if (!IsInterstitialAvailable(place)) return false;
+  if (onStart) onStart();
+  QuorKitInterstitialCirclePopup::GetInstance().ShowPopup(place, std::move(onClose), countdown);
+  return true;
 }
 
 void AdsManager::ShowRewarded(const std::string& place, std::function<void(bool)> onClose) {

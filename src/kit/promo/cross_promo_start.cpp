@@ -1,0 +1,238 @@
+// The first half of CrossPromoService: fetching the lines and keeping the cache of creatives.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/net/http_request.h"
+#include "engine/net/url.h"
+#include "engine/platform/application.h"
+#include "engine/platform/system_info.h"
+#include "engine/scene/component.h"
+#include "engine/scene/random.h"
+#include "kit/promo/cross_promo_service.h"
+#include "kit/qk_manager.h"
+
+namespace eggshelf {
+namespace {
+
+constexpr float kTimeoutSeconds = 3;
+constexpr std::string_view kOldCreativePrefix = "quorpromo_";
+
+QKManager& Kit() { return QKManager::Instance(); }
+const FilePath& DataFolder() { return Service<Application>().dataFolder; }
+
+/// The files of the data folder whose names begin so, less that beginning.
+std::vector<std::string> NamesAfter(std::string_view prefix) {
+  std::vector<std::string> names;
+  std::error_code noFolder;
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder(), noFolder)) {
+    const std::string name = file.path().filename();
+    if (name.starts_with(prefix)) names.push_back(name.substr(prefix.size()));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool IsCached(const CrossPromoResponseLine* line) {
+  std::error_code unusableName;
+  return is_regular_file(DataFolder() / line->GetLocalName(), unusableName);
+}
+
+std::string ToJson(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void CrossPromoService::Init() {
+  if (std::exchange(wasInitialized_, true)) {
+    return Kit().Log("[CrossPromo] init was started earlier.");
+  }
+  const std::string& endpoint = Kit().config.promoEndpoint;
+  if (endpoint.empty() || DataFolder().empty()) return;
+  if (!url::IsPrivate(endpoint)) {
+    return HandleError("The promotion endpoint must be https, or http to the loopback address.");
+  }
+  Kit().uiManager().StartSequence(InitRoutine());
+}
+
+Sequence CrossPromoService::InitRoutine() {
+  RemoveCachedCreatives(true, "");
+  Kit().Log("Getting cross promo config from " + GetUrl());
+  std::string body;
+  co_await GetCrossPromoData(&body);
+  if (body.empty()) co_return;
+  co_await ProcessingCrossPromoResponse(body);
+  isInitialized_ = true;
+}
+
+Sequence CrossPromoService::GetCrossPromoData(std::string* body) {
+  const HttpRequest request(GetUrl(), {.timeoutSeconds = kTimeoutSeconds,
+                                       .maxBytes = kMaxResponseBytes,
+                                       .httpsRedirectsOnly = true,
+                                       .jsonBody = GetCachedExternalIds()});
+  co_await Until([&] { return request.done(); });
+  if (!request.error().empty()) Kit().Log("[CrossPromo] No config: " + request.error());
+  *body = request.body();
+}
+
+std::string CrossPromoService::GetUrl() {
+  const QKRuntimeInfo& info = Kit().runtimeInfo;
+  const std::pair<const char*, std::string> query[] = {
+      {"bundle", Application::kIdentifier},
+      {"os", "android"},
+      {"idfa", info.idfa},
+      {"device_id", info.idfv},
+      {"lang", info.language},
+      {"quorkit", std::to_string(QKManager::kVersion)},
+      {"_", std::to_string(Random::Range(100'000'000, 900'000'000))},
+      {"memory", std::to_string(ReadSystemInfo().memoryMegabytes)},
+      {"device_os", info.deviceOs},
+      {"device_name", info.deviceModel}};
+  std::string address = Kit().config.promoEndpoint;
+  if (address.ends_with('/')) address.pop_back();
+  address += "/promo/v1";
+  for (const auto& [key, value] : query) address = url::WithQuery(address, key, value);
+  return address;
+}
+
+std::string CrossPromoService::GetCachedExternalIds() {
+  cachedExternalIds_.clear();
+  for (const FilePath name : NamesAfter(CrossPromoResponse::kCreativePrefix)) {
+    if (name.extension() == CrossPromoResponse::kVideoExtension) {
+      cachedExternalIds_.push_back(name.stem());
+    }
+  }
+  return cachedExternalIds_.empty() ? "" : ToJson(cachedExternalIds_);
+}
+
+Sequence CrossPromoService::ProcessingCrossPromoResponse(std::string responseData) {
+  if (!ReadLines(responseData)) co_return;
+  UpdateCachedCreatives();
+  co_await DownloadCrossPromoCreatives();
+  CheckAppInstalledAndCachedCreatives();
+}
+
+bool CrossPromoService::ReadLines(const std::string& responseData) try {
+  const std::optional<CrossPromoResponse> response = CrossPromoResponse::Parse(responseData);
+  std::vector<std::string> ids;
+  for (const Line& line : response ? response->Lines : std::vector<Line>()) {
+    if (line.HasSafeId()) {
+      lines_.push_back(line);
+      ids.push_back(line.ExternalId);
+    } else {
+      HandleError("Dropped a line with the unusable id " + ToJson(line.ExternalId));
+    }
+  }
+  const std::string config = response ? ToJson(ids) : "null";
+  QuorKit::trackEvent("cross_config", config);
+  Kit().Log("Cross config: - " + config);
+  return true;
+} catch (const std::exception& error) {
+  HandleError(fmt::format("Error parsing response. Message: {}, Data Size: {}", error.what(),
+                          responseData.size()));
+  return false;
+}
+
+void CrossPromoService::UpdateCachedCreatives() {
+  if (lines_.empty()) return;
+  for (const std::string& id : cachedExternalIds_) {
+    if (std::ranges::count(lines_, id, &Line::ExternalId) == 0) RemoveCachedCreatives(false, id);
+  }
+}
+
+void CrossPromoService::RemoveCachedCreatives(bool checkPreviousSaving,
+                                              const std::string& externalId) try {
+  const FilePath folder = DataFolder();
+  if (!checkPreviousSaving) {
+    remove(folder / Line{.ExternalId = externalId, .CreativeType = "video"}.GetLocalName());
+    return;
+  }
+  for (const std::string& name : NamesAfter(kOldCreativePrefix)) {
+    remove(folder / fmt::format("{}{}", kOldCreativePrefix, name));
+  }
+} catch (const std::exception& error) {
+  HandleError(fmt::format("Removing creatives from cache exception {}", error.what()));
+}
+
+std::vector<std::vector<CrossPromoResponseLine*>> CrossPromoService::LinesByApp() {
+  std::vector<std::vector<Line*>> apps;
+  std::map<std::string, size_t> places;
+  for (Line& line : lines_) {
+    const auto [place, isNew] = places.try_emplace(line.ExternalId, apps.size());
+    if (isNew) apps.emplace_back();
+    apps[place->second].push_back(&line);
+  }
+  return apps;
+}
+
+Sequence CrossPromoService::DownloadCrossPromoCreatives() {
+  if (lines_.empty()) {
+    Kit().Log("[CrossPromo][DownloadCrossPromoCreatives] lines is empty");
+    co_return;
+  }
+  Titles downloaded;
+  for (const std::vector<Line*>& app : LinesByApp()) {
+    const Line& line = *app.front();
+    if (IsCached(&line)) continue;
+    const HttpRequest request(line.CreativeUrl,
+                              {.timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxCreativeBytes});
+    co_await Until([&] { return request.done(); });
+    if (request.body().empty()) {
+      Kit().Log(fmt::format("Download error: {}. (external_id: {}, creative_url: {}).",
+                            request.error().empty() ? "False" : "True", line.ExternalId,
+                            line.CreativeUrl));
+      continue;
+    }
+    try {
+      WriteFile(DataFolder() / line.GetLocalName(), request.body());
+      downloaded[line.ExternalId] = line.AppTitle;
+    } catch (const std::exception& error) {
+      HandleError(
+          fmt::format("[DownloadCrossPromoCreatives] Error saving file. Line: {}, Exception: {}",
+                      line.CreativeUrl, error.what()));
+    }
+  }
+  TrackEvent("cross_downloaded", downloaded, "No downloaded cross promo creatives",
+             "Download creatives");
+}
+
+void CrossPromoService::CheckAppInstalledAndCachedCreatives() {
+  if (lines_.empty()) {
+    return Kit().Log(
+        "[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
+  }
+  Titles installed;
+  Titles cached;
+  for (const std::vector<Line*>& app : LinesByApp()) {
+    const bool isCached = std::ranges::any_of(app, IsCached);
+    const bool isInstalled = std::ranges::any_of(app, [](const Line* line) {
+      return !line->AppScheme.empty() && Kit().provider->IsAppInstalled(line->AppScheme);
+    });
+    std::vector<std::string> titles;
+    for (Line* line : app) {
+      line->WasInstalled = isInstalled;
+      line->WasLoaded = isCached;
+      const std::string& title = line->AppTitle;
+      if (!title.empty() && std::ranges::count(titles, title) == 0) titles.push_back(title);
+    }
+    const std::string title = fmt::format("{}", fmt::join(titles, ", "));
+    if (isInstalled) installed[app.front()->ExternalId] = title;
+    if (isCached) cached[app.front()->ExternalId] = title;
+  }
+  TrackEvent("cross_installed", installed, "No installed apps", "Installed apps");
+  TrackEvent("cross_cached", cached, "No cached creatives", "Cached creatives");
+}
+
+void CrossPromoService::TrackEvent(const std::string& eventName, const Titles& titles,
+                                   const std::string& extraMessage, const std::string& log) {
+  const std::string extra = titles.empty() ? extraMessage : ToJson(titles);
+  QuorKit::trackEvent(eventName, extra);
+  Kit().Log(fmt::format("[CrossPromo] {}: - {}", log, extra));
+}
+
+void CrossPromoService::HandleError(const std::string& errorMessage, const std::string& extra) {
+  Kit().Log("[CrossPromo]" + errorMessage);
+  QuorKit::trackEvent("qk_exception", errorMessage, extra);
+}
+
+}  // namespace eggshelf
