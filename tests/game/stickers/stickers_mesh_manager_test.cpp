@@ -1,6 +1,9 @@
 #include "game/stickers/stickers_mesh_manager.h"
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
+#include "game/stickers/baked_sticker.h"
 #include "game/stickers/sticker_file.h"
 #include "support/world_test.h"
 
@@ -66,6 +69,26 @@ TEST_F(StickersMeshManagerTest, StickersOutliveARunThatNeverEndedItsPhase) {
   EXPECT_THAT(TakeErrors(), ElementsAre("[StickersMeshManager] Sticker - 0 not found"));
   EXPECT_EQ(StickersMeshManager::GetMesh(3), nullptr);
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(StickersMeshManagerTest, ABakedStickerShowsItsRecordWithAMaterialOfItsOwn) {
+  const auto shared = Material::Create("Sticker");
+  auto* sticker = CreateNode("Sticker")->Add<BakedSticker>();
+  sticker->scalablePoint = sticker->node()->AddChild("Scalable");
+  sticker->meshRenderer = AddMesh(sticker->scalablePoint, nullptr, shared);
+  saved::SavedSticker record;
+  record.localPosition = {0, 1, 0};
+  record.mainLocalScale = Vec3(2);
+  record.localScale = Vec3(0.25f);
+  record.stickerAngleOffset = {0, 0, 90};
+  StickersMeshManager::AddSticker(Triangle());
+  record.stickerMeshIndex = StickersMeshManager::AddSticker(Triangle());
+
+  sticker->Create(3, record, Sprite(), nullptr);
+  EXPECT_THAT(sticker->scalablePoint->TransformPoint(kRight), IsNear({0, 1.5f, 0}));
+  EXPECT_EQ(sticker->meshRenderer->sharedMesh, StickersMeshManager::GetMesh(1));
+  EXPECT_EQ(sticker->meshRenderer->sharedMaterial()->renderQueue(), 2453);
+  EXPECT_NE(shared->renderQueue(), 2453);
 }
 
 TEST_F(StickersMeshManagerTest, IndicesTakeTheFewestBytesThatHoldThem) {

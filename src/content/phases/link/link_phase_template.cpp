@@ -1,0 +1,7 @@
+#include "content/catalogue/catalogue_parts.h"
+
+namespace eggshelf {
+
+Template LinkPhaseTemplate() { return {}; }
+
+}  // namespace eggshelf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/flow/command.h"
+
+namespace eggshelf {
+
+/// Launches the level a frame later, once what the last one left behind is gone.
+class StartGameCommand : public Component, public ICommand {
+ public:
+  void Execute() override;
+  void Stop() override;
+
+  void TrackEventLevelStart() const;
+
+ private:
+  Sequence Launching();
+};
+
+}  // namespace eggshelf
