@@ -4,9 +4,11 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 
 namespace eggshelf {
 namespace {
@@ -15,12 +17,21 @@ constexpr float kFieldOfView = 24;
 constexpr float kFrame = 1 / 60.f;
 constexpr float kMargin = 1.2f;
 // Shares of the picture's height.
+constexpr float kLabelSize = 0.055f;
 constexpr float kLift = 0.03f;
 
 Bounds VisibleBounds(const Node* subject) {
   Bounds bounds;
   for (const Renderer* renderer : subject->GetAllInChildren<Renderer>()) {
-    bounds.Include(renderer->bounds());
+    // The box around a turned box is too roomy to stand a shadow on.
+    const auto* solid = dynamic_cast<const MeshRenderer*>(renderer);
+    if (!solid || !solid->sharedMesh) {
+      bounds.Include(renderer->bounds());
+      continue;
+    }
+    for (const Vec3& position : solid->sharedMesh->positions) {
+      bounds.Include(solid->node()->TransformPoint(position));
+    }
   }
   return bounds.IsEmpty() ? Bounds::Around(kZero, kOne) : bounds;
 }
@@ -39,6 +50,16 @@ Camera* AddCamera(Node* studio, const Bounds& frame, float aspect, const Shot& s
     camera.nearClip = distance / 8;
     camera.farClip = distance * 8;
   });
+}
+
+void AddLabel(const Camera& camera, const std::string& label) {
+  const float distance = camera.nearClip * 2;
+  const float height = 2 * distance * std::tan(kFieldOfView / 2 * kDegToRad);
+  const float size = kLabelSize * height;
+  Text* text =
+      Text::AddToWorld(camera.node(), label, size, {0.95f * height * camera.aspect, 1.5f * size});
+  text->wraps = false;
+  text->node()->SetLocalPosition({0, 0.9f * size - height / 2, distance});
 }
 
 void AddShadow(Node* studio, const Bounds& subject) {
@@ -68,7 +89,7 @@ Picture Photograph(const Subject& subject, const std::string& label, glm::ivec2 
     backdrop.glowRadii = Vec2(0.8f);
   });
   if (shot.hasShadow) AddShadow(studio, shown);
-  camera->node()->name = label;
+  if (!label.empty()) AddLabel(*camera, label);
   World::Current().RunFrame(0);
 
   Picture picture = CaptureScreen(size);

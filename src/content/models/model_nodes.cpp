@@ -10,7 +10,7 @@ namespace eggshelf {
 namespace {
 
 struct SharedMaterials {
-  std::map<std::pair<std::string, std::string>, MaterialPtr> byShaderAndTexture;
+  std::map<std::array<std::string, 3>, MaterialPtr> byRecipe;
 };
 
 std::string InheritedProperty(const Model& model, const ModelPiece& piece, std::string_view name,
@@ -26,7 +26,8 @@ void AddRenderer(Node* node, const Model& model, const ModelPiece& piece, const 
   const MaterialPtr material =
       look.material ? look.material
                     : SharedMaterial(InheritedProperty(model, piece, "material", "Toon"),
-                                     InheritedProperty(model, piece, "texture", ""));
+                                     InheritedProperty(model, piece, "texture", ""),
+                                     InheritedProperty(model, piece, "relief", ""));
   MeshRenderer* renderer = AddMesh(node, mesh, material);
   renderer->sharedMaterials.assign(std::max<size_t>(1, mesh->subMeshes.size()), material);
   renderer->receiveShadows = look.receivesShadows;
@@ -53,11 +54,16 @@ std::vector<Node*> AddPieces(Node* root, const Model& model, const ModelLook& lo
   return nodes;
 }
 
-MaterialPtr SharedMaterial(const std::string& shader, const std::string& textureKey) {
-  MaterialPtr& shared = Service<SharedMaterials>().byShaderAndTexture[{shader, textureKey}];
+MaterialPtr SharedMaterial(const std::string& shader, const std::string& textureKey,
+                           const std::string& reliefKey) {
+  MaterialPtr& shared = Service<SharedMaterials>().byRecipe[{shader, textureKey, reliefKey}];
   if (!shared) {
     MaterialPtr material = Material::Create(shader);
     if (!textureKey.empty()) material->SetMainTexture(Asset<Texture>(textureKey));
+    if (!reliefKey.empty()) {
+      material->SetTexture("_BumpMap", Asset<Texture>(reliefKey));
+      material->SetKeyword("QK_USE_NORMALMAP", true);
+    }
     shared = std::move(material);
   }
   return shared;

@@ -12,8 +12,8 @@ namespace eggshelf {
 class Node;
 
 struct ModelLook {
-  /// For every piece. Without it a piece gets `SharedMaterial` of the properties `material` and
-  /// `texture`: its own, else those of the nearest piece above it, else the model's.
+  /// For every piece. Without it a piece gets `SharedMaterial` of the properties `material`,
+  /// `texture` and `relief`: its own, else those of the nearest piece above it, else the model's.
   MaterialPtr material{};
   /// Shows the light meshes where there are any.
   bool isLight = false;
@@ -28,7 +28,8 @@ Node* AddModel(Node* parent, const std::string& key, const ModelLook& look = {})
 /// in the order of `model.pieces`, which is what a piece's neighbours count by.
 std::vector<Node*> AddPieces(Node* root, const Model& model, const ModelLook& look = {});
 
-/// The one material of that shader and picture. Everyone gets the same, so clone it to change it.
-MaterialPtr SharedMaterial(const std::string& shader = "Toon", const std::string& textureKey = {});
+/// The one material of that shader, picture and normal map. It is shared: clone it to change it.
+MaterialPtr SharedMaterial(const std::string& shader = "Toon", const std::string& textureKey = {},
+                           const std::string& reliefKey = {});
 
 }  // namespace eggshelf

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <meshoptimizer.h>
 
 #include <array>
 #include <future>
@@ -23,26 +22,6 @@ constexpr int kFewestToyParts = 3;
 constexpr int kMostToyParts = 6;
 constexpr float kSmallestToy = 1.5f;
 constexpr float kLargestToy = 2.9f;
-
-std::shared_ptr<Mesh> ToMesh(Skin skin, const Vec3& pivot) {
-  if (skin.indices.empty()) return nullptr;
-  skin.DropUnusedVertices();
-  auto mesh = std::make_shared<Mesh>();
-  const bool hasUvs = std::ranges::any_of(
-      skin.vertices, [](const Skin::Vertex& vertex) { return vertex.uv != Vec2(0.f); });
-  for (const auto& [position, normal, coat, uv, occlusion] : skin.vertices) {
-    mesh->positions.push_back(position - pivot);
-    mesh->normals.push_back(normal);
-    mesh->colors.push_back(coat.color);
-    mesh->finish.emplace_back(occlusion, coat.gloss, coat.metal, coat.glow);
-    if (hasUvs) mesh->uvs.push_back(uv);
-  }
-  mesh->indices.resize(skin.indices.size());
-  meshopt_optimizeVertexCache(mesh->indices.data(), skin.indices.data(), skin.indices.size(),
-                              skin.vertices.size());
-  mesh->Changed();
-  return mesh;
-}
 
 Extent ExtentOf(const Skin& skin) {
   Extent extent;

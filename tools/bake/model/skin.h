@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bake/model/value.h"
+#include "engine/render/mesh.h"
 
 namespace eggshelf::modelling {
 
@@ -27,5 +28,8 @@ struct Skin {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
 };
+
+// With the pivot as its origin; null for a skin without triangles.
+std::shared_ptr<Mesh> ToMesh(Skin skin, const Vec3& pivot);
 
 }  // namespace eggshelf::modelling

@@ -1,7 +1,52 @@
+// The layers of an egg, and the hammer that breaks it.
+#include "content/models/model_nodes.h"
+#include "engine/scene/node.h"
+#include "gallery/contact_sheet.h"
 #include "gallery/sheets.h"
 
 namespace eggshelf {
+namespace {
 
-void DrawProps(Gallery& gallery) { DrawPictures(gallery, "art/wrappers"); }
+// Knocks a hole into the shell and lays some of what fell out on the ground.
+void AddCrackedEgg(Node* root) {
+  constexpr Vec3 kBlow{0.25f, 0.6f, -0.55f};
+  constexpr float kReach = 0.72f;
+  std::vector<Vec3> restingPlaces = {{-0.62f, -0.88f, -0.3f}, {0.56f, -0.88f, -0.35f}};
+  AddModel(root, "props/capsule")->SetLocalEuler({0, 0, -8});
+  for (Node* cell : AddModel(root, "props/eggs#chocolate_cells")->children()) {
+    if (glm::distance(cell->localPosition(), kBlow) > kReach) continue;
+    cell->SetActive(!restingPlaces.empty());
+    if (restingPlaces.empty()) continue;
+    cell->SetLocalRotation(FromToRotation(cell->localPosition(), {0, 1, 0.15f}));
+    cell->SetLocalPosition(restingPlaces.back());
+    restingPlaces.pop_back();
+  }
+}
+
+void AddOpenCapsule(Node* root) {
+  Node* top = AddModel(root, "props/capsule")->Find("top");
+  top->SetLocalPosition({0.12f, 0.5f, 0.1f});
+  top->SetLocalEuler({35, 0, -20});
+}
+
+void AddRaisedHammer(Node* root) { AddModel(root, "props/hammer")->SetLocalEuler({0, 0, 22}); }
+
+Subject Whole(std::string key) {
+  return [key](Node* root) { AddModel(root, key); };
+}
+
+}  // namespace
+
+void DrawProps(Gallery& gallery) {
+  const Shot egg{.frame = Bounds::Around(kZero, {1.6f, 2, 1})};
+  ContactSheet sheet(3, {520, 600});
+  sheet.Add("Foil", Whole("props/eggs#foil"), egg);
+  sheet.Add("Chocolate", Whole("props/eggs#chocolate_cells"), egg);
+  sheet.Add("Cracked", AddCrackedEgg, egg);
+  sheet.Add("Capsule", Whole("props/capsule"));
+  sheet.Add("Open", AddOpenCapsule, {.tilt = 22});
+  sheet.Add("Hammer", AddRaisedHammer, {.turn = -24});
+  sheet.Save(gallery, "props");
+}
 
 }  // namespace eggshelf
