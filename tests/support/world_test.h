@@ -28,6 +28,7 @@ class WorldTest : public testing::Test {
 
   /// The errors logged so far, which the test thereby owns up to.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+  bool HasErrors() const { return !errors_.empty(); }
   /// An empty folder that is removed after the test.
   const FilePath& TempFolder();
 
