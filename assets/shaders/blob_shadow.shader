@@ -1,7 +1,7 @@
 // A round, soft shadow on a quad: dark at the contact, wide and faint around it.
 #queue 2440
 #property float _KeepSharp 0
-#property vec4 _Color 0.36 0.16 0.44 0.5
+#property vec4 _Color 0.43 0.16 0.50 0.52
 #include "overlay.glsl"
 
 #ifdef FRAGMENT

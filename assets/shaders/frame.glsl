@@ -9,6 +9,8 @@ uniform vec4 uScreen;  // xy: size of the picture in pixels, zw: of a pixel in t
 
 #ifdef VERTEX
 #define varying out
+// Two shaders that draw one mesh must agree on its depth.
+invariant gl_Position;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;

@@ -3,7 +3,7 @@
 #blend alpha
 #depth read
 #include "frame.glsl"
-#property vec4 _Color 0.36 0.16 0.44 0.36
+#property vec4 _Color 0.43 0.16 0.50 0.42
 #warm RECEIVES_SHADOWS
 
 varying vec3 vWorld;

@@ -198,7 +198,7 @@ vec3 Diffuse(Surface s, float facing, float shadow) {
   ramp = mix(mix(ramp, _ColorMapColor02.rgb, past.y), _ColorMapColor03.rgb, past.z);
   return s.color * mix(ramp, _ColorMapColor04.rgb, past.w);
 #else
-  float light = 0.62 * smoothstep(-0.18, 0.30, facing) + 0.38 * smoothstep(0.30, 0.88, facing);
+  float light = 0.62 * smoothstep(-0.18, 0.30, facing) + 0.38 * smoothstep(0.28, 0.80, facing);
   light *= (1.0 - 0.85 * shadow) * s.openness;
   vec3 color = mix(Shaded(s.color), s.color * uLightColor.rgb + (1.0 - s.color) * 0.06 * light * light, light);
   // Warm light comes back from the ground, so undersides stay round.
@@ -222,7 +222,9 @@ vec3 Metal(Surface s, float shadow) {
 }
 
 float Highlight(Surface s) {
-  float off = 1.0 - dot(s.normal, normalize(uLightDirection.xyz + s.toEye));
+  // The lamp is tall, so that upright shapes catch a streak of it.
+  vec3 miss = s.normal - normalize(uLightDirection.xyz + s.toEye);
+  float off = dot(miss * miss, vec3(0.7, 0.3, 0.5));
   float size = _SpecularSettings.y * mix(0.20, 0.05, s.gloss) + 1e-4;
   float blur = 1.0 - min(_SpecularSettings.x * s.gloss * 1.05, 0.88);
   float spot = 1.0 - smoothstep(1.0 - blur * 1.5, 1.0 + blur * 1.5, off / size);
@@ -253,14 +255,18 @@ vec3 Light(Surface s) {
 #endif
 #ifdef QK_USE_SPECULAR
   // A faint shine takes on the surface's hue, or dark things would look dusty.
-  float shine = Saturate(Highlight(s)) * _SpecularColor.a * (1.0 - shadow) * s.openness;
+  float shine = Saturate(Highlight(s)) * _SpecularColor.a * (1.0 - 0.6 * shadow) * s.openness;
   color = mix(color, _SpecularColor.rgb * mix(min(color * 1.6 + 0.45, 1.0), vec3(1.0), shine), shine);
 #endif
   vec3 emission = _EmissiveColor.rgb;
 #ifdef EMISSION_MAP
   emission *= texture(_EmissionMap, vUv).rgb;
 #endif
-  return mix(color, max(color, s.color * 1.08 + 0.04), s.glow) + emission;
+#ifndef MATTE
+  float core = 1.0 - Edge(s);
+  s.color = mix(s.color * (0.75 + 0.25 * s.color), vec3(1.0), 0.35 * core * core * core * core);
+#endif
+  return mix(color, max(color, s.color * 1.08), s.glow) + emission;
 }
 
 vec3 Graded(vec3 color) {

@@ -11,7 +11,7 @@ namespace eggshelf {
 class BlobShadow : public Renderer {
  public:
   Vec2 radii{1.1f, 0.9f};  // Along x and z.
-  Color color = Rgb(0x5C2970, 0.5f);
+  Color color = Rgb(0x6E2880, 0.52f);
   /// The world height of the ground. With it the shadow stays down there, and spreads and fades as
   /// the node rises; without it the shadow lies at the node.
   std::optional<float> groundHeight;

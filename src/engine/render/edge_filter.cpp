@@ -1,20 +1,23 @@
 #include "engine/render/edge_filter.h"
 
+#include <bit>
 #include <cstring>
 
 namespace eggshelf {
 namespace {
 
-constexpr uint8_t kLeastContrast = 14;
+constexpr uint8_t kLeastContrast = 20;
 // A step's height is told from the pixels this far around it.
 constexpr int kMargin = 2;
 constexpr int kGroup = 4;
 
-using Pixel = glm::u8vec4;
+struct alignas(4) Pixel {
+  uint8_t r, g, b, a;
+};
 using PixelGroup = uint8_t __attribute__((vector_size(kGroup * sizeof(Pixel))));
 
-int Contrast(Pixel a, Pixel b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+inline int Contrast(const Pixel& a, const Pixel& b) {
+  return std::max(std::max(std::abs(a.r - b.r), std::abs(a.g - b.g)), std::abs(a.b - b.b));
 }
 
 // The quick test that lets most of the picture pass: four pairs of pixels at once.
@@ -28,11 +31,16 @@ bool AnyContrast(const Pixel* first, const Pixel* second) {
   return halves[0] | halves[1];
 }
 
-struct Touch {
-  Pixel* pixel;
-  Pixel toward;
-  float share;
-};
+// Moves the pixel `share` 256ths of the way, two channels to a multiplication.
+void Blend(Pixel& pixel, Pixel toward, uint32_t share) {
+  constexpr uint32_t kEveryOther = 0x00FF00FF;
+  const auto from = std::bit_cast<uint32_t>(pixel);
+  const auto to = std::bit_cast<uint32_t>(toward);
+  const auto mixed = [&](int shift) {
+    return (from >> shift & kEveryOther) * (256 - share) + (to >> shift & kEveryOther) * share;
+  };
+  pixel = std::bit_cast<Pixel>((mixed(0) >> 8 & kEveryOther) | (mixed(8) & ~kEveryOther));
+}
 
 // The edges that run one way. The edge at a pixel lies between it and the next one across.
 struct Edges {
@@ -55,58 +63,57 @@ struct Edges {
   }
 
   // Shades the run of edge that starts at `first`, if one does. It may be `room` pixels long.
-  void Follow(Pixel* first, int room, bool atMargin, std::vector<Touch>& touches) const {
+  void Follow(const Pixel* first, int room, bool atMargin) const {
     if (!IsAt(first) || (!atMargin && Continues(first - along, first))) return;
     int length = 1;
-    Pixel* last = first;
+    const Pixel* last = first;
     for (; length < room && Continues(last, last + along); last += along) ++length;
-    ShadeHalf(first, along, length, StepBeyond(first, first - along), touches);
-    ShadeHalf(last, -along, length, StepBeyond(last, last + along), touches);
+    ShadeHalf(first, along, length, StepBeyond(first, first - along));
+    ShadeHalf(last, -along, length, StepBeyond(last, last + along));
   }
 
   // The true edge lies half a pixel toward the step at the run's end, and level in its middle.
-  void ShadeHalf(Pixel* end, ptrdiff_t inward, int length, int step,
-                 std::vector<Touch>& touches) const {
+  void ShadeHalf(const Pixel* end, ptrdiff_t inward, int length, int step) const {
     if (step == 0) return;
-    const auto areaBeyond = [half = length / 2.f](int pixels) {
+    const auto areaBeyond = [half = length / 2.f, slope = 0.5f / length](int pixels) {
       const float rest = std::max(half - pixels, 0.f);
-      return rest * rest / (4 * half);
+      return rest * rest * slope;
     };
     for (int i = 0; 2 * i < length; ++i, end += inward) {
-      Pixel* shaded = step > 0 ? end + across : end;
+      const Pixel* shaded = step > 0 ? end + across : end;
       const Pixel toward = step > 0 ? *end : end[across];
-      const float allowed = std::max(shaded->a, toward.a) / 255.f;
-      touches.push_back({shaded, toward, (areaBeyond(i) - areaBeyond(i + 1)) * allowed});
+      const int allowed = std::max(shaded->a, toward.a);
+      Blend(smooth[shaded - drawn], toward, (areaBeyond(i) - areaBeyond(i + 1)) * allowed);
     }
   }
 
+  const Pixel* drawn;
+  Pixel* smooth;
   ptrdiff_t along;
   ptrdiff_t across;
 };
 
 }  // namespace
 
-void SmoothEdges(Picture& picture) {
-  const Edges lying{.along = 1, .across = picture.width};
-  const Edges standing{.along = picture.width, .across = 1};
+void SmoothEdges(const Picture& picture, Picture& result) {
+  result = picture;
+  const auto* drawn = reinterpret_cast<const Pixel*>(picture.pixels.data());
+  auto* smooth = reinterpret_cast<Pixel*>(result.pixels.data());
+  const Edges lying{.drawn = drawn, .smooth = smooth, .along = 1, .across = picture.width};
+  const Edges standing{.drawn = drawn, .smooth = smooth, .along = picture.width, .across = 1};
   const int right = picture.width - kMargin;
   const int top = picture.height - kMargin;
-  std::vector<Touch> touches;
   for (int y = kMargin; y < top; ++y) {
-    Pixel* row = reinterpret_cast<Pixel*>(picture.pixels.data()) + y * picture.width;
+    const Pixel* row = drawn + y * picture.width;
     for (int group = kMargin; group < right; group += kGroup) {
       const int end = std::min(group + kGroup, right);
       if (AnyContrast(row + group, row + group + lying.across)) {
-        for (int x = group; x < end; ++x) lying.Follow(row + x, right - x, x == kMargin, touches);
+        for (int x = group; x < end; ++x) lying.Follow(row + x, right - x, x == kMargin);
       }
       if (AnyContrast(row + group, row + group + standing.across)) {
-        for (int x = group; x < end; ++x) standing.Follow(row + x, top - y, y == kMargin, touches);
+        for (int x = group; x < end; ++x) standing.Follow(row + x, top - y, y == kMargin);
       }
     }
-  }
-  // Applied last, so that every edge was judged on the picture as it was drawn.
-  for (const Touch& touch : touches) {
-    *touch.pixel = Pixel(glm::mix(Vec4(*touch.pixel), Vec4(touch.toward), touch.share) + 0.5f);
   }
 }
 

@@ -6,11 +6,11 @@ namespace eggshelf {
 
 /// The world's one light, its shadows and its fog: `Service<Lighting>()`.
 struct Lighting {
-  Vec3 towardsLight{-0.54f, 0.66f, -0.52f};
-  Color lightColor{1.02f, 0.99f, 0.95f, 1.f};
+  Vec3 towardsLight{-0.53f, 0.61f, -0.59f};
+  Color lightColor{1.04f, 1.01f, 0.97f, 1.f};
 
   /// Steeper than the light, so that a shadow stays under the thing that casts it.
-  Vec3 towardsShadowLight{-0.22f, 0.94f, -0.26f};
+  Vec3 towardsShadowLight{-0.12f, 0.98f, -0.14f};
   /// Things farther from the camera than this cast no shadow.
   float shadowDistance = 30.f;
 

@@ -112,6 +112,24 @@ TEST_F(DrawingTest, BothKindsOfSmoothingShadeASlantedEdge) {
   EXPECT_GT(shadedPixels(EdgeSmoothing::Multisample), 70);
 }
 
+TEST_F(DrawingTest, TheEdgeFilterSparesUprightCornersAndTheInterface) {
+  AddSquare(Flat(kBlue), kUp);
+  AddSquare(Material::Create("Interface", kBlack), kDown, 2);
+  AddSquare(Material::Create("Interface"), kDown)->node()->SetEuler({0, 0, 12});
+  const Picture filtered = Capture();
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
+  EXPECT_TRUE(Capture().pixels == filtered.pixels);
+}
+
+TEST_F(DrawingTest, OverlappingGhostsShowAsOneLayer) {
+  const MaterialPtr ghost = Material::Create("Ghost");
+  AddSquare(ghost);
+  const Vec3 alone = ColorAt(kZero);
+  AddSquare(ghost, kForward);
+  EXPECT_EQ(ColorAt(kZero), alone);
+  EXPECT_GT(alone.b, 0.3f);
+}
+
 TEST_F(DrawingTest, ShadowsAreVioletAndFallOnlyWhereAskedFor) {
   camera->node()->SetPose({{0, 1, -8}, Euler(15, 0, 0)});
   MeshRenderer* floor = AddSquare(Material::Create("Lit"), {0, -2, 0}, 20);

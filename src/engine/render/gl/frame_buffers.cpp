@@ -24,8 +24,8 @@ void FrameBuffers::Resolve() {
     merged_->Bind();
     scene_.CopyTo({0, 0}, scene_.size());
   } else if (smoothing_ == EdgeSmoothing::Filter) {
-    scene_.Read(filtered_);
-    SmoothEdges(filtered_);
+    scene_.Read(drawn_);
+    SmoothEdges(drawn_, filtered_);
     store_.Bind(scene_.texture().get());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, filtered_.width, filtered_.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, filtered_.pixels.data());

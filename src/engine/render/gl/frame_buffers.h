@@ -26,6 +26,7 @@ class FrameBuffers {
   EdgeSmoothing smoothing_;
   RenderTarget scene_;
   std::optional<RenderTarget> merged_;  // Where a multisampled scene's samples are merged.
+  Picture drawn_;
   Picture filtered_;
 };
 

@@ -98,19 +98,10 @@ void Painter::Paint(const Draw& draw) {
   SetUniforms(program, draw);
   SetState(draw);
 
-  const auto submit = [&] {
-    glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)));
-    ++stats.draws;
-    stats.triangles += range.indexCount / 3;
-  };
-  // With its depth laid down first, a see-through thing shows only its nearest surface.
-  if (draw.material->GetFloat("_DepthFirst") > 0) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    submit();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  }
-  submit();
+  glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)));
+  ++stats.draws;
+  stats.triangles += range.indexCount / 3;
 }
 
 void Painter::PaintDepth(Draw draw) {

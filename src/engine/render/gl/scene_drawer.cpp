@@ -58,7 +58,27 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
   if (camera.clearMode == ClearMode::Color)
     Painter::Clear(WithAlpha(camera.backgroundColor, 1), true);
   if (camera.clearMode == ClearMode::Depth) Painter::Clear({}, true);
-  for (const VisibleDraw& item : draws) painter_.Paint(item.draw);
+  PaintAll(draws);
+}
+
+void SceneDrawer::PaintAll(std::span<const VisibleDraw> draws) {
+  // With their depth laid down first, see-through parts show as one shape, not as layers.
+  const auto wantsDepthFirst = [](const VisibleDraw& item) {
+    return item.draw.material->GetFloat("_DepthFirst") > 0;
+  };
+  for (size_t i = 0; i < draws.size(); ++i) {
+    if (i == 0 || !wantsDepthFirst(draws[i - 1])) {
+      for (size_t k = i; k < draws.size() && wantsDepthFirst(draws[k]); ++k)
+        LayDepth(draws[k].draw);
+    }
+    painter_.Paint(draws[i].draw);
+  }
+}
+
+void SceneDrawer::LayDepth(const Draw& draw) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  painter_.PaintDepth(draw);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneDrawer::DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws) {
@@ -98,11 +118,12 @@ void SceneDrawer::DrawSpeck(const RenderTarget& target, const Material& material
   painter_.viewProjection = Mat4(1);
   painter_.hasShadows = true;
   const Rect corner{{0, 0}, kScreenSize / Vec2(target.size())};
-  painter_.Paint({.mesh = UnitQuad().get(),
-                  .material = &material,
-                  .transform = Compose(kZero, kNoRotation, Vec3(2)),
-                  .clip = corner,
-                  .receivesShadows = receivesShadows});
+  const Draw speck{.mesh = UnitQuad().get(),
+                   .material = &material,
+                   .transform = Compose(kZero, kNoRotation, Vec3(2)),
+                   .clip = corner,
+                   .receivesShadows = receivesShadows};
+  PaintAll(std::array{VisibleDraw{.draw = speck, .bounds = {}}});
 }
 
 }  // namespace eggshelf

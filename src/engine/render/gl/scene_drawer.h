@@ -23,6 +23,8 @@ class SceneDrawer {
  private:
   void SetFrameValues(const RenderTarget& target);
   void DrawCamera(const Camera& camera, const RenderTarget& target, Features features);
+  void PaintAll(std::span<const VisibleDraw> draws);
+  void LayDepth(const Draw& draw);
   void DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws);
   void DrawSpeck(const RenderTarget& target, const Material& material, bool receivesShadows);
 
