@@ -10,8 +10,8 @@ namespace eggshelf {
 /// One run of the gallery: what was asked for, and what has been drawn.
 struct Gallery {
   FilePath out;
-  std::string set;  // Only this set type; every set when empty.
-  bool guides = false;
+  std::string set;      // Only this set type; every set when empty.
+  bool guides = false;  // The studio sees to these.
 
   int sets = 0;
   int toys = 0;

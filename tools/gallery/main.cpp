@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "gallery/gallery.h"
 #include "gallery/sheets.h"
+#include "gallery/studio.h"
 
 namespace eggshelf {
 namespace {
@@ -16,8 +17,10 @@ struct Choice {
   std::vector<std::string> pictures;
 };
 
-void InNewWorld(const std::string& name, const std::function<void()>& draw) {
+void InNewWorld(const Gallery& gallery, const std::string& name,
+                const std::function<void()>& draw) {
   World world;
+  Service<StudioSettings>().showsGuides = gallery.guides;
   try {
     draw();
   } catch (const std::exception& error) {
@@ -29,12 +32,13 @@ void Draw(Gallery& gallery, const Choice& choice) {
   const bool wantsAll = choice.sheets.empty() && choice.models.empty() && choice.pictures.empty();
   for (const SheetMaker& sheet : kSheets) {
     if (wantsAll || std::ranges::count(choice.sheets, sheet.name) > 0) {
-      InNewWorld(sheet.name, [&] { sheet.draw(gallery); });
+      InNewWorld(gallery, sheet.name, [&] { sheet.draw(gallery); });
     }
   }
-  for (const std::string& key : choice.models) InNewWorld(key, [&] { DrawModel(gallery, key); });
+  for (const std::string& key : choice.models)
+    InNewWorld(gallery, key, [&] { DrawModel(gallery, key); });
   for (const std::string& key : choice.pictures) {
-    InNewWorld(key, [&] { DrawPictures(gallery, key); });
+    InNewWorld(gallery, key, [&] { DrawPictures(gallery, key); });
   }
 }
 

@@ -1,9 +1,11 @@
 #include "gallery/studio.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/guides.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -69,6 +71,25 @@ void AddShadow(Node* studio, const Bounds& subject) {
   node->Add<BlobShadow>()->radii = 1.2f * Vec2(half.x, std::max(half.z, 0.7f * half.x));
 }
 
+// What the components outline themselves, the boxes of colliders, and the axes of bare markers.
+void AddGuides(Node* studio, Node* subject, float size) {
+  Guides guides(studio, size / 160);
+  for (const HasGuides* owner : subject->GetAllInChildren<HasGuides>()) owner->DrawGuides(guides);
+  for (const Collider* collider : subject->GetAllInChildren<Collider>()) {
+    if (!dynamic_cast<const MeshCollider*>(collider))
+      guides.Box(collider->bounds(), Guides::kGreen);
+  }
+  for (const Node* node : subject->Descendants()) {
+    if (!node->children().empty() || !node->Components().empty()) continue;
+    const auto axis = [&](Vec3 direction, Color color) {
+      guides.Line({node->position(), node->position() + direction * size / 16.f}, color);
+    };
+    axis(node->right(), Guides::kRed);
+    axis(node->up(), Guides::kGreen);
+    axis(node->forward(), Guides::kBlue);
+  }
+}
+
 }  // namespace
 
 Picture Photograph(const Subject& subject, const std::string& label, glm::ivec2 size,
@@ -88,6 +109,8 @@ Picture Photograph(const Subject& subject, const std::string& label, glm::ivec2 
     backdrop.glow = shot.glow;
     backdrop.glowRadii = Vec2(0.8f);
   });
+  if (Service<StudioSettings>().showsGuides)
+    AddGuides(studio, turntable, glm::length(shown.Size()));
   if (shot.hasShadow) AddShadow(studio, shown);
   if (!label.empty()) AddLabel(*camera, label);
   World::Current().RunFrame(0);

@@ -23,6 +23,11 @@ struct Shot {
   Color glow = Rgb(0xFFEDCC);
 };
 
+/// What holds for every photograph taken in a world: `Service<StudioSettings>()`.
+struct StudioSettings {
+  bool showsGuides = false;
+};
+
 /// Builds the subject under the node that it is given, as a template does.
 using Subject = std::function<void(Node* root)>;
 
