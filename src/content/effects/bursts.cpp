@@ -5,7 +5,7 @@ namespace eggshelf::effects {
 namespace {
 
 /// One sprite that swells to `size` and fades.
-void AddSwell(Node* root, Picture picture, Color color, float size, float seconds) {
+ParticleSystem& AddSwell(Node* root, Picture picture, Color color, float size, float seconds) {
   ParticleSystem& swell = AddLayer(root, {picture}, color);
   swell.bursts = {{0, 1}};
   swell.startSpeed = 0;
@@ -14,6 +14,7 @@ void AddSwell(Node* root, Picture picture, Color color, float size, float second
   swell.sizeOverLife = {{0, 0.2f}, {0.35f, 0.75f}, {1, 1}};
   swell.colorOverLife = FadeOut(0.3f);
   swell.cameraOffset = 0.5f;
+  return swell;
 }
 
 ParticleSystem& AddClouds(Node* root, Color color, int count, float size) {
@@ -87,6 +88,23 @@ Template StarBurst(Color color) {
             stars.cameraOffset = 0.6f;
             AddSparkles(root, color, 1);
           }};
+}
+
+Template Reveal(Color color) {
+  const auto rays = [=](Node* root) {
+    ParticleSystem& fan = AddSwell(root, Picture::Rays, Lighter(color, 0.2f), 5.5f, 1.4f);
+    fan.spin = -25;
+    fan.colorOverLife = FadeOut(0.6f);
+    fan.cameraOffset = -1;
+    AddSwell(root, Picture::Glow, kWhite, 4, 1.4f).cameraOffset = -1;
+    ParticleSystem& twinkles = AddTwinkles(root, color);
+    twinkles.duration = 0.6f;
+    twinkles.rate = 30;
+    twinkles.radius = 1.2f;
+    twinkles.startSpeed = 0.3f;
+    twinkles.cameraOffset = 0.6f;
+  };
+  return Together({{"Reveal", rays}, StarBurst(color)});
 }
 
 Template Confetti(std::vector<Color> colors) {

@@ -29,6 +29,8 @@ inline constexpr Color kWater = Rgb(0x4cc4ff);
 Template Sparkles(Color color = kGold);
 /// A flash, a ring and stars that fly out: a success.
 Template StarBurst(Color color = kGold);
+/// Rays that swell behind something just uncovered, and stars before it; over in 1.4 seconds.
+Template Reveal(Color color = kGold);
 /// Shoots up and flutters down over the whole view; in party colours unless given others.
 Template Confetti(std::vector<Color> colors = {});
 /// A ring of small clouds: something appears, lands or vanishes.

@@ -51,8 +51,9 @@ void DrawEffects(Gallery& gallery) {
       {Suction(), 1},
       {Bubbles(), 2},
       {Snow(), 5, 6},
+      {Reveal(), 0.45f, 5},
   };
-  ContactSheet sheet(6, {320, 320});
+  ContactSheet sheet(5, {320, 320});
   for (const Moment& moment : moments) {
     sheet.Add(moment.effect.name, [&](Node* root) { Arrange(root, moment.effect); },
               {.frame = Bounds::Around(kZero, {moment.span, moment.span, 0}),

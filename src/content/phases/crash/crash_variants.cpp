@@ -1,10 +1,11 @@
 #include "content/catalogue/catalogue_parts.h"
+#include "content/phases/crash/crash_stage.h"
 
 namespace eggshelf {
 
 VariantTable CrashVariants() {
   return {
-      {"Standart", Template{"StandartCrashPhase", [](Node*) {}}},
+      {"Standart", StandartCrashTemplate()},
   };
 }
 

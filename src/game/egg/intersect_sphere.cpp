@@ -1,0 +1,13 @@
+#include "game/egg/intersect_sphere.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+
+namespace eggshelf {
+
+void IntersectSphere::Update() {
+  isIntersectSmth_ =
+      !physics::OverlapSphere(node()->position(), radius, layerMask, Triggers::Ignore).empty();
+}
+
+}  // namespace eggshelf

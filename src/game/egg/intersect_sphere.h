@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+namespace eggshelf {
+
+/// A probe in the front of an egg, which tells when that side has been cleared.
+class IntersectSphere : public Component {
+ public:
+  float radius = 0.5f;
+  LayerMask layerMask = kRaycastLayers;
+
+  bool IsIntersectSmth() const { return isIntersectSmth_; }
+
+ private:
+  void Update() override;
+
+  bool isIntersectSmth_ = true;
+};
+
+}  // namespace eggshelf
