@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLogPagesPerCheckpoint = 1000;
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 void Expect(sqlite3* database, int result, int wanted = SQLITE_OK) {
@@ -82,6 +84,7 @@ PreferencesFile::PreferencesFile(const fs::path& folder)
 }
 
 PreferencesFile::~PreferencesFile() {
+  if (checkpoint_.valid()) checkpoint_.wait();
   connection_.reset();
   close(folderLock_);
 }
@@ -111,6 +114,12 @@ void PreferencesFile::Store(const Values& values, const std::set<std::string>& c
   sqlite3* database = connection.get();
   const Statement write = Prepare(database, "REPLACE INTO preferences(key, value) VALUES(?, ?)");
   const Statement erase = Prepare(database, "DELETE FROM preferences WHERE key = ?");
+  // Takes the place of the automatic checkpoint, which would make a frame wait for the disk.
+  const auto noteLogPages = [](void* pages, sqlite3*, const char*, int count) {
+    *static_cast<int*>(pages) = count;
+    return SQLITE_OK;
+  };
+  sqlite3_wal_hook(database, noteLogPages, &logPages_);
   Execute(database, "BEGIN IMMEDIATE");
   for (const std::string& key : changed) {
     if (const auto found = values.find(key); found != values.end()) {
@@ -121,6 +130,16 @@ void PreferencesFile::Store(const Values& values, const std::set<std::string>& c
   }
   Execute(database, "COMMIT");
   connection_ = std::move(connection);
+  if (logPages_ >= kLogPagesPerCheckpoint) CheckpointInBackground();
+}
+
+// A checkpoint that fails loses nothing: the log stays, and the next commit tries again.
+void PreferencesFile::CheckpointInBackground() {
+  using namespace std::chrono_literals;
+  if (checkpoint_.valid() && checkpoint_.wait_for(0s) != std::future_status::ready) return;
+  checkpoint_ = std::async(std::launch::async, [name = path_.string()] {
+    Execute(Connect(name, SQLITE_OPEN_READWRITE).get(), "PRAGMA wal_checkpoint(PASSIVE)");
+  });
 }
 
 PreferencesFile::Connection PreferencesFile::Connect(const std::string& name, int flags) {

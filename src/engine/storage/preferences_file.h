@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,11 +36,14 @@ class PreferencesFile {
   static Connection Connect(const std::string& name, int flags);
   Connection ConnectForWriting() const;
   Values LoadWithoutWriting() const;
+  void CheckpointInBackground();
   void SetAside(const std::string& reason) const;
 
   std::filesystem::path path_;
   int folderLock_ = -1;
   Connection connection_;
+  int logPages_ = 0;
+  std::future<void> checkpoint_;
 };
 
 }  // namespace eggshelf

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
-
-#include "game/save/saved_records.h"
 
 namespace eggshelf::saved {
 namespace {
@@ -124,8 +123,7 @@ void Members(Is<FightWarningData> auto& record, auto&& visit) {
 
 #undef MEMBER
 
-// Writes text directly: the whole list of stickers is saved for each new one, and building a JSON
-// tree of it first would cost more than a frame.
+// Writes text directly, which is several times quicker than building a JSON tree first.
 class Writer {
  public:
   std::string text;
@@ -231,17 +229,45 @@ bool Read(const Json& json, Record& record) {
   return isRead;
 }
 
+template <class T>
+std::string ToText(const T& value) {
+  Writer writer;
+  writer.Write(value);
+  return std::move(writer.text);
+}
+
+std::string WrapperStart(const std::string& version) {
+  return "{\"m_Version\":" + ToText(version) + ",\"m_Value\":";
+}
+
 }  // namespace
 
 template <class T>
-std::string Encode(const std::string& version, const T& value) {
-  Writer writer;
-  writer.text = "{\"m_Version\":";
-  writer.Write(version);
-  writer.text += ",\"m_Value\":";
-  writer.Write(value);
-  writer.text += '}';
-  return std::move(writer.text);
+std::string Encoder<T>::Encode(const std::string& version, const T& value) {
+  return WrapperStart(version) + ToText(value) + '}';
+}
+
+using Stickers = std::vector<SavedSticker>;
+
+std::string Encoder<Stickers>::Encode(const std::string& version, const Stickers& stickers) {
+  Prepare(stickers);
+  std::string text = WrapperStart(version);
+  text.reserve(text.size() + elements_.size() + std::size("[]}"));
+  text.append("[").append(elements_).append("]}");
+  return text;
+}
+
+void Encoder<Stickers>::Prepare(const Stickers& stickers) {
+  const size_t same = std::ranges::mismatch(known_, stickers).in1 - known_.begin();
+  known_.resize(same);
+  ends_.resize(same);
+  elements_.resize(same > 0 ? ends_.back() : 0);
+  for (size_t i = same; i < stickers.size(); ++i) {
+    if (i > 0) elements_ += ',';
+    elements_ += ToText(stickers[i]);
+    known_.push_back(stickers[i]);
+    ends_.push_back(elements_.size());
+  }
 }
 
 template <class T>
@@ -258,15 +284,13 @@ std::string Describe(const T& value) {
   if constexpr (requires { value.size(); }) {
     return fmt::format("list of {}", value.size());
   } else {
-    Writer writer;
-    writer.Write(value);
-    return writer.text;
+    return ToText(value);
   }
 }
 
-#define STORABLE(T)                                          \
-  template std::string Encode(const std::string&, const T&); \
-  template std::optional<T> Decode(const std::string&);      \
+#define STORABLE(T)                                     \
+  template class Encoder<T>;                            \
+  template std::optional<T> Decode(const std::string&); \
   template std::string Describe(const T&)
 
 STORABLE(int);

@@ -39,6 +39,8 @@ struct SavedSticker {
   float flipBookTextureScale = 0.f;
   std::string sdfTextureName;  ///< Empty for a sticker without glitter.
   bool isDuplicate = false;    ///< On the second copy of a toy.
+
+  bool operator==(const SavedSticker&) const = default;
 };
 
 /// An unlocked wall of shelves, by the name of its object.

@@ -62,7 +62,7 @@ class StoredValue final : public StoredText {
 
   void Save() override {
     StampAndLog(saved::Describe(Value));
-    Write(saved::Encode(Version(), Value));
+    Write(encoder_.Encode(Version(), Value));
     OnChange(Value);
   }
 
@@ -77,10 +77,13 @@ class StoredValue final : public StoredText {
     if (text.empty()) return;
     if (std::optional<T> stored = saved::Decode<T>(text)) {
       Value = std::move(*stored);
+      encoder_.Prepare(Value);
     } else {
       KeepUnreadable();
     }
   }
+
+  saved::Encoder<T> encoder_;
 };
 
 }  // namespace eggshelf

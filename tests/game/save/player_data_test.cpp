@@ -65,6 +65,27 @@ TEST_F(PlayerDataTest, AHandWrittenSaveIsReadAndWrittenBackUnchanged) {
   EXPECT_THAT(messages, Contains(EndsWith(" shelfKeepers = list of 2")));
 }
 
+TEST_F(PlayerDataTest, EveryKindOfChangeToTheStickersReachesTheSave) {
+  auto& stickers = PlayerData::Instance().savedStickers;
+  const auto isSaved = [&] {
+    stickers.Save();
+    return PlayerData().savedStickers.Value == stickers.Value;
+  };
+  for (const char* name : {"star", "moon", "sun"}) {
+    stickers.Value.emplace_back().stickerName = name;
+    EXPECT_TRUE(isSaved());
+  }
+  stickers.Value[1].isDuplicate = true;
+  EXPECT_TRUE(isSaved());
+  stickers.Value.pop_back();
+  EXPECT_TRUE(isSaved());
+  stickers.Value.erase(stickers.Value.begin());
+  EXPECT_TRUE(isSaved());
+  stickers.Value.clear();
+  EXPECT_TRUE(isSaved());
+  EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(PlayerDataTest, MembersMissingFromARecordTakeTheirDefaults) {
   Store("settings", Wrapped(R"({"isSoundEnable":false,"fromTheFuture":1})"));
   const PlayerData::Settings& settings = PlayerData::Instance().settings;
