@@ -7,6 +7,7 @@ namespace eggshelf {
 
 struct Gallery;
 
+void DrawInterface(Gallery& gallery);
 void DrawProps(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
@@ -19,6 +20,7 @@ struct SheetMaker {
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},
+    {"interface", DrawInterface},
     {"props", DrawProps},
     {"effects", DrawEffects},
 };

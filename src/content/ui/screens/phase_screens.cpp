@@ -1,0 +1,84 @@
+#include "content/ui/hint_hand.h"
+#include "content/ui/offers.h"
+#include "content/ui/screens/screens.h"
+#include "game/screens/controls/pulse.h"
+#include "game/screens/phases/choice_phase_screen.h"
+
+namespace eggshelf {
+namespace {
+
+using AdButtonType = AdButtonSticker::AdButtonType;
+
+constexpr Place kInfoPlace{anchor::kTop, {20, -285}, {560, 96}};
+constexpr Place kTeamPlace{anchor::kBottomLeft, {145, 180}, {210, 210}};
+constexpr Place kWheelPlace{anchor::kBottomRight, {-145, 180}, {210, 210}};
+/// Above the sticker tray.
+constexpr Place kStickersDonePlace{anchor::kBottomRight, {-135, 650}, {200, 200}};
+
+/// A screen that says in a picture and a few words what is to be done.
+template <class Screen>
+Screen* AddPhaseScreen(Node* canvas, const std::string& name, const std::string& icon) {
+  Screen* screen = ui::AddScreen<Screen>(canvas, name + " phase screen");
+  screen->infoPanel = ui::AddPlate(screen->node(), kInfoPlace);
+  ui::AddIcon(screen->infoPanel, icon, {anchor::kLeft, {30, 4}, {140, 140}});
+  ui::AddLabel(screen->infoPanel, "@phase_" + name, {anchor::kCenter, {38, 4}, {410, 80}}, 62);
+  return screen;
+}
+
+Node* AddPointingHand(Node* screen, const Place& button, float tilt) {
+  Node* hand = ui::AddTappingHand(screen, {button.anchor, button.position + Vec2{0, 30}}, tilt);
+  hand->SetActive(false);
+  return hand;
+}
+
+}  // namespace
+
+Node* AddChoicePhaseScreen(Node* canvas) {
+  auto* screen = AddPhaseScreen<ChoicePhaseScreen>(canvas, "choice", "egg");
+  Node* root = screen->node();
+  screen->acceptButton = ui::AddButton(root, Hue::Green, ui::kMainButtonPlace, "@open_egg", "play");
+  ui::AddAdBadge(screen->acceptButton, AdButtonType::ChooseEggButton);
+  screen->teamButton = ui::AddRoundButton(root, Hue::Red, kTeamPlace, "swords");
+  screen->teamButtonNewWarning = ui::AddBadge(screen->teamButton->face);
+  screen->teamButtonNewWarning->Add<Pulse>();
+  screen->wheelButton = ui::AddRoundButton(root, Hue::Purple, kWheelPlace, "wheel");
+  screen->wheelButton->OnClick.Subscribe(screen, &ChoicePhaseScreen::OnWheelButtonClickHandler);
+
+  screen->hideBackGroup = ui::AddDim(root)->node()->Add<CanvasGroup>();
+  screen->hideBackGroup->node()->SetActive(false);
+  screen->handTeamTutorial = AddPointingHand(root, kTeamPlace, 130);
+  screen->handFortuneTutorial = AddPointingHand(root, kWheelPlace, 230);
+  return root;
+}
+
+Node* AddFoilPhaseScreen(Node* canvas) {
+  return AddPhaseScreen<FoilPhaseScreen>(canvas, "foil", "foil")->node();
+}
+
+Node* AddCrashPhaseScreen(Node* canvas) {
+  return AddPhaseScreen<CrashPhaseScreen>(canvas, "crash", "hammer")->node();
+}
+
+Node* AddCapsulePhaseScreen(Node* canvas) {
+  return AddPhaseScreen<CapsulePhaseScreen>(canvas, "capsule", "capsule")->node();
+}
+
+Node* AddLinkPhaseScreen(Node* canvas) {
+  return AddPhaseScreen<LinkPhaseScreen>(canvas, "link", "puzzle")->node();
+}
+
+Node* AddStickerPhaseScreen(Node* canvas) {
+  auto* screen = AddPhaseScreen<StickerPhaseScreen>(canvas, "sticker", "sticker");
+  screen->nextButton = ui::AddRoundButton(screen->node(), Hue::Green, kStickersDonePlace, "check");
+  ui::AddAdBadge(screen->nextButton, AdButtonType::StickerPhaseAcceptButton);
+  return screen->node();
+}
+
+Node* AddLocationPhaseScreen(Node* canvas) {
+  auto* screen = AddPhaseScreen<LocationPhaseScreen>(canvas, "location", "house");
+  screen->nextButton =
+      ui::AddButton(screen->node(), Hue::Green, ui::kMainButtonPlace, "@done", "check");
+  return screen->node();
+}
+
+}  // namespace eggshelf

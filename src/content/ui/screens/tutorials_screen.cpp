@@ -1,0 +1,59 @@
+#include "game/screens/tutorials/tutorials_screen.h"
+
+#include "content/ui/hint_hand.h"
+#include "content/ui/screens/screens.h"
+#include "engine/core/error.h"
+
+namespace eggshelf {
+namespace {
+
+template <class Overlay>
+Overlay* AddOverlay(Node* host) {
+  return ui::AddScreen<Overlay>(host, TypeName(typeid(Overlay)));
+}
+
+/// The way is measured from the middle of the screen.
+template <class Overlay>
+void AddDragHint(Node* host, const std::vector<Vec2>& way, float seconds) {
+  Overlay* overlay = AddOverlay<Overlay>(host);
+  overlay->hand = ui::AddDraggingHand(overlay->node(), {}, way, seconds);
+}
+
+template <class Overlay>
+Overlay* AddTapHint(Node* host, Vec2 position) {
+  Overlay* overlay = AddOverlay<Overlay>(host);
+  overlay->hand = ui::AddTappingHand(overlay->node(), {.position = position});
+  return overlay;
+}
+
+}  // namespace
+
+Node* AddTutorialsScreen(Node* canvas) {
+  Node* host = ui::AddScreen<TutorialsScreen>(canvas, "Hints")->node();
+  host->Add<Foreground>();
+
+  AddDragHint<ChoiceTutorialScreen>(host, {{130, -380}, {110, -60}, {0, 220}}, 2);
+  AddDragHint<FoilTutorialScreen>(host, {{20, 260}, {20, -320}}, 1.6f);
+  AddDragHint<CrashTutorialScreen>(host, {{-130, 170}, {150, 40}, {-150, -110}, {130, -260}}, 3);
+  AddDragHint<LinkTutorialScreen>(host, {{-200, -520}, {-150, -180}, {0, 60}}, 2);
+  AddDragHint<StickerTutorialScreen>(host, {{0, -600}, {70, -260}, {0, 100}}, 2);
+  AddTapHint<TapTutorialScreen>(host, {30, -40});
+  AddTapHint<TapDuplicateTutorialScreen>(host, {250, -60});
+  AddTapHint<TapTeamCombineTutorialScreen>(host, {0, 0});
+
+  auto* capsule = AddOverlay<CapsuleTutorialScreen>(host);
+  capsule->hand = ui::AddHoldingHand(capsule->node(), {.position = {0, -80}});
+
+  // Its place is set in screen pixels, at the toy's stand.
+  auto* location = AddOverlay<LocationTutorialScreen>(host);
+  location->hand = ui::AddDraggingHand(location->node(), {anchor::kBottomLeft, {540, 420}},
+                                       {{0, 90}, {60, 340}, {0, 580}}, 2);
+
+  auto* fight = AddOverlay<TapDragFightTutorialScreen>(host);
+  fight->hand = ui::AddDrivenHand(fight->node(), fight->handInValue);
+  fight->handMoveDuration = 0.7f;
+  fight->handOutDuration = 0.6f;
+  return host;
+}
+
+}  // namespace eggshelf
