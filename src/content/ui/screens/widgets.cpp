@@ -2,6 +2,7 @@
 #include "content/ui/progress_row.h"
 #include "content/ui/screens/screens.h"
 #include "engine/platform/application.h"
+#include "engine/scene/world.h"
 #include "engine/tween/animator.h"
 #include "game/screens/controls/action_buttons.h"
 #include "game/screens/widgets/dust_wallet_widget.h"
