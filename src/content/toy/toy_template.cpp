@@ -1,9 +1,30 @@
 #include "content/catalogue/catalogue_parts.h"
+#include "content/toy/toy_animator.h"
+#include "content/toy/toy_parts.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/model.h"
+#include "engine/scene/node.h"
+#include "engine/tween/animator.h"
+#include "game/toy/link_model.h"
 
 namespace eggshelf {
+namespace {
 
-AssetRef<Template> ToyTemplate(const SetLook&, const ToyLook& toy) {
-  return {Template{toy.name, [](Node*) {}}, {toy.model}};
+// root (LinkModel) > Scaleable > Rig (Animator) > Body > a joint for each part > its ghost
+void BuildToy(Node* root, const SetLook& set, const ToyLook& look) {
+  const auto model = Asset<Model>(look.model);
+  LinkModel* toy = root->Add<LinkModel>();
+  toy->scaleablePart = root->AddChild("Scaleable");
+  Node* rig = toy->scaleablePart->AddChild("Rig");
+  const ToyRig joints = AddToyParts(*toy, rig->AddChild("Body"), *model, set.palette);
+  toy->projectionAnimator = AddToyAnimator(rig, joints, model->properties.Text("idle"));
+  // What the later phases need of a toy goes on `root` here, beside its `LinkModel`.
+}
+
+}  // namespace
+
+AssetRef<Template> ToyTemplate(const SetLook& set, const ToyLook& toy) {
+  return {Template{toy.name, [set, toy](Node* root) { BuildToy(root, set, toy); }}, {toy.model}};
 }
 
 }  // namespace eggshelf

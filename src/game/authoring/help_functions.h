@@ -15,4 +15,18 @@ T* FindComponentInChildWithTag(const Node* parent, std::string_view tag) {
   return nullptr;
 }
 
+/// Puts the node at its parent's place and facing, after moving it under `inParent` if given.
+inline Node* ResetLocalQP(Node* transform, Node* inParent = nullptr) {
+  if (inParent) transform->SetParent(inParent);
+  transform->SetLocalPosition(kZero);
+  transform->SetLocalRotation(kNoRotation);
+  return transform;
+}
+
+/// The same, and at its parent's scale.
+inline Node* ResetLocalTransform(Node* transform, Node* inParent = nullptr) {
+  ResetLocalQP(transform, inParent)->SetLocalScale(1);
+  return transform;
+}
+
 }  // namespace eggshelf::HelpFunctions

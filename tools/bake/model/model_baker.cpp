@@ -67,8 +67,9 @@ Model Assemble(const Draft& draft, Skins skins) {
     const Part& part = draft.parts[i];
     const bool isEmpty = skins.full[i].indices.empty();
     const Extent extent = ExtentOf(skins.full[i]);
-    pivots.push_back(part.pivotsOnMiddle && !isEmpty ? (extent.low + extent.high) / 2.f
-                                                     : part.pivot);
+    // A toy's parts are dragged and laid out by their middles.
+    const bool isCentred = part.pivotsOnMiddle || draft.source->word == "toy";
+    pivots.push_back(isCentred && !isEmpty ? (extent.low + extent.high) / 2.f : part.pivot);
     if (part.isDropped || (i == 0 && isEmpty)) continue;
     stored[i] = static_cast<int>(model.pieces.size());
     ModelPiece& piece = model.pieces.emplace_back(part.piece);

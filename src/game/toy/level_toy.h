@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+namespace eggshelf {
+
+class LinkModel;
+struct ModelInfo;
+
+/// Makes a loose copy of that toy at the top of the scene, and stashes it as the level's.
+LinkModel* MakeLevelToy(std::shared_ptr<ModelInfo> info);
+
+}  // namespace eggshelf
