@@ -1,4 +1,4 @@
-// A glossy sticker lying on a toy.
+// A glossy sticker lying on a toy. It lifts itself toward the eye, so it needs no offset.
 #define PAINTS
 #define USES_UV
 #define LIES_ON_SURFACE

@@ -24,10 +24,11 @@ float Outline(float outside, vec4 settings) {
 }
 
 vec3 Glitter(vec2 uv) {
-  float fleck = Hash(floor(uv * 56.0) * 7.3);
+  vec2 cell = floor(vec2(uv.x + uv.y, uv.x - uv.y) * 52.0);
+  float fleck = Hash(cell * cell.yx + cell * 17.0);
   vec3 rainbow = 0.78 + 0.22 * Wave(uv.x + uv.y - uTime.x * 0.4 + vec3(0.0, 0.33, 0.67));
   float twinkle = Saturate(Wave(vec3(fleck * 9.0 + uTime.x * 0.9)).x);
-  return rainbow * (0.82 + 0.2 * fleck) + twinkle * twinkle * twinkle * 0.4;
+  return rainbow * (0.9 + 0.14 * fleck) + twinkle * twinkle * twinkle * 0.4;
 }
 
 vec4 StickerArt(sampler2D sheet, vec2 uv) {

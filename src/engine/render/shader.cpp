@@ -37,7 +37,6 @@ class ShaderReader {
     Default("_Cull", static_cast<float>(Cull::Back));
     Default("_ZWrite", 1.f);
     Default("_ZTest", 1.f);
-    shader_.readsShadows = shader_.code.find("RECEIVES_SHADOWS") != std::string::npos;
     return std::move(shader_);
   }
 
@@ -50,6 +49,7 @@ class ShaderReader {
     }
     std::istringstream lines{std::string(file->text)};
     for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("#if") || line.starts_with("#elif")) ReadCondition(line);
       if (!line.starts_with('#') || !ReadDirective(line)) shader_.code += line + '\n';
     }
   }
@@ -85,6 +85,13 @@ class ShaderReader {
       return false;
     }
     return true;
+  }
+
+  void ReadCondition(std::string line) {
+    std::ranges::replace_if(
+        line, [](char c) { return !std::isalnum(c) && c != '_'; }, ' ');
+    std::istringstream words(line);
+    for (const std::string& word : Rest(words)) shader_.conditions.insert(word);
   }
 
   void ReadProperty(std::istream& words) {

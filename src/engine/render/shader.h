@@ -59,7 +59,8 @@ struct Shader {
   std::set<std::string, std::less<>> keywords;
   std::vector<Feature> features;
   std::vector<std::vector<std::string>> warmVariants;
-  bool readsShadows = false;
+  /// The names that its conditions test; any other keyword makes no new variant.
+  std::set<std::string, std::less<>> conditions;
 };
 
 }  // namespace eggshelf

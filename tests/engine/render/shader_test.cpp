@@ -15,6 +15,7 @@ TEST_F(ShaderTest, TheWarmUpCompilesEveryShaderAndLeavesNothingForPlay) {
   Service<Graphics>().WarmUp();
 
   later->SetEnabled(true);
+  plain->sharedMaterial()->SetKeyword("OF_ANOTHER_SHADER", true);
   AddSquare(Material::Create("Dissolve"))->sharedMaterial()->SetFloat("_Level", 0.3f);
   AddSquare(Material::Create("Foil"))->sharedMaterial()->SetMainTexture(MotleyTexture());
   Capture();

@@ -124,13 +124,13 @@ Program& Painter::ProgramFor(const Draw& draw) {
   const Shader& shader = draw.material->shader();
   std::string defines;
   const auto define = [&](std::string_view name) {
-    defines.append("#define ").append(name).append("\n");
+    if (shader.conditions.contains(name)) defines.append("#define ").append(name).append("\n");
   };
   for (const std::string& keyword : draw.material->keywords()) define(keyword);
   for (const Shader::Feature& feature : shader.features) {
     if (IsOn(feature, draw)) define(feature.name);
   }
-  if (hasShadows && draw.receivesShadows && shader.readsShadows) define("RECEIVES_SHADOWS");
+  if (hasShadows && draw.receivesShadows) define("RECEIVES_SHADOWS");
 
   const auto [entry, isNew] = programs_.try_emplace({&shader, defines}, shader, defines);
   stats.shadersCompiled += isNew;
