@@ -5,6 +5,10 @@
 
 namespace eggshelf {
 
+void IntersectSphere::DrawGuides(Guides& guides) const {
+  guides.Sphere(node()->position(), radius, Guides::kGreen);
+}
+
 void IntersectSphere::Update() {
   isIntersectSmth_ =
       !physics::OverlapSphere(node()->position(), radius, layerMask, Triggers::Ignore).empty();

@@ -24,6 +24,13 @@ void FingerTool::Created() { originalBodyRotation_ = body->localRotation(); }
 
 Ray FingerTool::ray() const { return {node()->position(), node()->forward()}; }
 
+void FingerTool::DrawGuides(Guides& guides) const {
+  const float depth = node()->localPosition().z;
+  guides.Line({ray().origin, ray().At(rayDistance)}, Guides::kRed);
+  guides.Box({{-xBorder, minYBorder, depth}, {xBorder, maxYBorder, depth}}, Guides::kBlue,
+             node()->parent()->matrix());
+}
+
 void FingerTool::Place(Vec3 localPosition) {
   node()->SetLocalPosition(localPosition);
   positionFromLimits_ = {PlaceBetween(localPosition.x, -xBorder, xBorder),

@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/geometry.h"
+#include "engine/render/guides.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -9,7 +10,7 @@ namespace eggshelf {
 
 /// A tool that the player steers over the egg. It lives in a box in its parent's space, where a
 /// hundred pixels of dragging are one unit, and always faces `targetLook`.
-class FingerTool : public Component {
+class FingerTool : public Component, public HasGuides {
  public:
   static constexpr float kPixelsPerUnit = 100;
 
@@ -45,6 +46,7 @@ class FingerTool : public Component {
   void MoveTo(Vec2 touchPos, Vec3 chocolateCenter);
   /// The move of a tap, to a point in the parent's space.
   virtual Sequence HammerToPoint(Vec3 targetPos);
+  void DrawGuides(Guides& guides) const override;
 
  protected:
   void Created() override;

@@ -27,6 +27,12 @@ void NozzleTool::StopHooverFx() {
   if (std::exchange(isHooverFxActive_, false)) SwitchFx(false);
 }
 
+void NozzleTool::DrawGuides(Guides& guides) const {
+  FingerTool::DrawGuides(guides);
+  guides.Sphere(moveablePart->position() + moveablePart->forward() * magniteCenterOffset,
+                magniteRadius, Guides::kYellow);
+}
+
 void NozzleTool::PhysicsStep() {
   moveablePart->SetLocalPosition(SlideOffset());
   if (!IsHolding && !isHammerMoveToPoint_) return;

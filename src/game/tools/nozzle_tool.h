@@ -18,6 +18,7 @@ class NozzleTool : public FingerTool {
   /// Both do nothing when the effects are that way already.
   void ActivateHooverFx();
   void StopHooverFx();
+  void DrawGuides(Guides& guides) const override;
 
  protected:
   /// Tilts the body and faces the target.
