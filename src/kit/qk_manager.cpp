@@ -4,7 +4,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/scene.h"
-#include "kit/ads/interstitial_circle_popup.h"
 #include "kit/built_in_provider.h"
 #include "kit/promo/cross_promo.h"
 
@@ -32,7 +31,6 @@ void QKManager::Init(const QuorKitConfig& startConfig) {
   if (std::exchange(started_, true)) return Log("init was called earlier.");
   config = startConfig;
   Service<Application>().isInternetReachable = config.internetReachable;
-  QuorKitInterstitialCirclePopup::GetInstance();
   CrossPromo::Init();
 }
 

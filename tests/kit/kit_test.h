@@ -4,12 +4,12 @@
 #include "engine/storage/preferences.h"
 #include "kit/qk_manager.h"
 #include "kit/quor_kit_app.h"
-#include "support/world_test.h"
+#include "support/touch_test.h"
 
 namespace eggshelf {
 
 /// A world with a data folder, whose kit is started from a configuration file.
-class KitTest : public WorldTest {
+class KitTest : public TouchTest {
  protected:
   void StartKit(std::string_view json = "{}") {
     Service<Preferences>().Open(TempFolder());

@@ -9,6 +9,7 @@ struct Gallery;
 
 void DrawInterface(Gallery& gallery);
 void DrawProps(Gallery& gallery);
+void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
 
@@ -19,10 +20,8 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},
-    {"interface", DrawInterface},
-    {"props", DrawProps},
-    {"effects", DrawEffects},
+    {"toys", DrawToys},         {"interface", DrawInterface}, {"props", DrawProps},
+    {"overlays", DrawOverlays}, {"effects", DrawEffects},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

@@ -1,0 +1,207 @@
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/kit/promo_box.h"
+#include "engine/net/video_player.h"
+#include "engine/platform/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/ads/quor_promo_manager.h"
+#include "kit/kit_test.h"
+#include "kit/promo/cross_promo_service.h"
+#include "kit/promo/small_video.h"
+
+namespace eggshelf {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+/// The game and a promotion server on the loopback address.
+class CrossPromoTest : public KitTest {
+ protected:
+  CrossPromoTest() {
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard lock(mutex);
+      requests[request.path].push_back(request);
+      if (pages.contains(request.path)) return response.set_content(pages[request.path], "a/b");
+      if (request.path == "/click") return response.set_redirect("/followed");
+      if (request.path == "/to-file") return response.set_redirect("file:///etc/passwd");
+      response.status = 500;
+    };
+    server.Get("/cut", [](const auto&, httplib::Response& response) {
+      response.set_content_provider(1000, "a/b", [](size_t, size_t, httplib::DataSink& sink) {
+        return sink.write("half", 4) && false;
+      });
+    });
+    server.Get("/slow", [this](const auto&, auto&) {
+      while (server.is_running() && !ending) std::this_thread::sleep_for(10ms);
+    });
+    server.Get(".*", answer).Post(".*", answer);
+    host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    serving = std::jthread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    pages["/video"] = MakeSmallVideo(TempFolder());
+  }
+  ~CrossPromoTest() override {
+    ending = true;
+    server.stop();
+  }
+
+  Json Line(const std::string& id, const Json& changes = Json::object()) {
+    Json line{{"external_id", id},
+              {"app_title", "App " + id},
+              {"app_store_id", "a b&c"},
+              {"app_scheme", id + "://"},
+              {"creative_type", "video"},
+              {"creative_url", host + "/video"},
+              {"click_url", host + "/click?app=" + id},
+              {"impression_url", host + "/seen"}};
+    line.update(changes);
+    return line;
+  }
+
+  void Launch(const std::string& response) {
+    {
+      const std::lock_guard lock(mutex);
+      pages["/promo/v1"] = response;
+    }
+    StartKit(Json{{"promoEndpoint", host},
+                  {"quorPromoEnabled", 1},
+                  {"quorPromoIdleTimeSecond", 1},
+                  {"installedApps", {"mine://"}}}
+                 .dump());
+    player = AddPromoBox(Canvas::AddToScreen(CreateNode("Interface"))->node(), anchor::kCenter, {})
+                 ->GetInChildren<VideoPlayer>(Inactive::Include);
+    Await([] { return CrossPromoService::Instance().IsInitialized(); });
+  }
+  void LaunchWith(const std::vector<Json>& lines) { Launch(Json{{"lines", lines}}.dump()); }
+
+  /// Frames go on while the network takes its real time.
+  void Await(const std::function<bool()>& done) {
+    EXPECT_TRUE(RunUntil([&] { return done() || (std::this_thread::sleep_for(2ms), false); }, 200));
+  }
+
+  void ShowBox() {
+    QuorPromoManager::Show();
+    RunFor(1.1f);
+  }
+  bool IsBoxShown() { return player->node()->IsActiveInHierarchy(); }
+  std::vector<httplib::Request> Requests(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    return requests[path];
+  }
+  std::set<std::string> Cache() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(TempFolder())) {
+      const std::string name = file.path().filename();
+      if (name.find("promo_") != name.npos) names.insert(name);
+    }
+    return names;
+  }
+
+  std::mutex mutex;
+  std::map<std::string, std::string> pages;
+  std::map<std::string, std::vector<httplib::Request>> requests;
+  std::atomic<bool> ending = false;
+  httplib::Server server;
+  std::jthread serving;
+  std::string host;
+  Ref<VideoPlayer> player;
+};
+
+TEST_F(CrossPromoTest, APromotionIsFetchedCachedShownAndClicked) {
+  LaunchWith({Line("a"), Line("mine"), Line("b"), Line("a", {{"app_title", "Again"}})});
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre(R"(cross_config|["a","mine","b","a"]|)",
+                          R"(cross_downloaded|{"a":"App a","b":"App b","mine":"App mine"}|)",
+                          R"(cross_installed|{"mine":"App mine"}|)",
+                          R"(cross_cached|{"a":"App a, Again","b":"App b","mine":"App mine"}|)"));
+  EXPECT_THAT(
+      Requests("/promo/v1").at(0).target,
+      MatchesRegex(R"(/promo/v1\?bundle=[^&]+&os=android&idfa=[^&]+&device_id=[^&]+&lang=..)"
+                   R"(&quorkit=[0-9]+&_=[0-9]{9}&memory=[0-9]+&device_os=[^& ]+%20[^& ]+)"
+                   R"(&device_name=[^& ]+)"));
+
+  QuorPromoManager::Show();
+  RunFor(0.9f);
+  QuorPromoManager::Hide();
+  RunFor(1);
+  EXPECT_FALSE(IsBoxShown());
+  ShowBox();
+  ShowBox();
+  EXPECT_THAT(TakeEvents(), ElementsAre("cross_show|App a|a", "cross_show|App b|b"));
+
+  // The video brightens, and starts over.
+  const auto brightness = [&] { return player->sprite()->texture->pixels[0]; };
+  EXPECT_TRUE(RunUntil([&] { return brightness() > 200; }, 1));
+  EXPECT_TRUE(RunUntil([&] { return brightness() < 30; }, 1));
+
+  Tap(player->node()->GetInParent<Button>());
+  Await([] { return !Service<Application>().lastOpenedUrl().empty(); });
+  EXPECT_THAT(Service<Application>().lastOpenedUrl(), EndsWith("/store/apps/details?id=a%20b%26c"));
+  EXPECT_EQ(Requests("/click").at(0).target, "/click?app=b&click_id=" + events.at(1).extra1);
+  EXPECT_THAT(Requests("/followed"), IsEmpty());
+  Await([&] { return Requests("/seen").size() == 2; });
+
+  // The next run downloads only what is new, and drops what is no longer promoted.
+  WriteFile(TempFolder() / "quorpromo_old", "x");
+  RestartWorld();
+  LaunchWith({Line("b"), Line("c")});
+  EXPECT_EQ(Requests("/promo/v1").at(1).body, R"(["a","b","mine"])");
+  EXPECT_EQ(Requests("/video").size(), 4u);
+  EXPECT_THAT(Cache(), ElementsAre("crosspromo_b.mp4", "crosspromo_c.mp4"));
+}
+
+TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
+  pages["/huge"] = std::string(CrossPromoService::kMaxCreativeBytes + 1, 'x');
+  std::vector<Json> lines{Line("../evil"), Line(".dot"), Line(""), 7};
+  for (const std::string& address : {host + "/slow", host + "/cut", host + "/huge", host + "/fails",
+                                     host + "/to-file", std::string("file:///etc/passwd")}) {
+    lines.push_back(Line(fmt::format("n{}", lines.size()), {{"creative_url", address}}));
+  }
+  lines.push_back(Line("good.1", {{"result_url", "file:///bin/sh"}}));
+  LaunchWith(lines);
+  EXPECT_THAT(Cache(), ElementsAre("crosspromo_good.1.mp4"));
+  EXPECT_THAT(TakeEvents(), Contains(StartsWith("qk_exception|Dropped")).Times(4));
+
+  ShowBox();
+  CrossPromoService::Instance().Click();
+  CrossPromoService::Instance().Click();
+  Await([&] { return events.back().name == "qk_exception"; });
+  EXPECT_EQ(Requests("/click").size(), 1u);
+  EXPECT_EQ(Service<Application>().lastOpenedUrl(), "");
+}
+
+TEST_F(CrossPromoTest, ACreativeIsNeverTakenForAPlaylist) {
+  pages["/video"] = "ffconcat version 1.0\nfile made.mp4\n";
+  LaunchWith({Line("a")});
+  TakeEvents();
+  ShowBox();
+  EXPECT_FALSE(IsBoxShown());
+  EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("cross_error|Cannot open the video")));
+}
+
+TEST_F(CrossPromoTest, AnUnreadableResponseIsReportedAndShowsNothing) {
+  for (const char* response : {"{}", "<html>", R"({"lines": 3})"}) {
+    RestartWorld();
+    Launch(response);
+    ShowBox();
+    EXPECT_FALSE(IsBoxShown());
+    EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("qk_exception|Error parsing response.")));
+  }
+}
+
+TEST_F(CrossPromoTest, PlainHttpIsRefusedBeyondTheLoopbackAddress) {
+  for (const char* endpoint :
+       {"http://promo.invalid", "http://127.0.0.1@promo.invalid", "ftp://localhost"}) {
+    RestartWorld();
+    StartKit(Json{{"promoEndpoint", endpoint}}.dump());
+    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("must be https"))) << endpoint;
+  }
+}
+
+}  // namespace
+}  // namespace eggshelf
