@@ -88,7 +88,7 @@ class Grid {
     }
     const Vec3 point = field_.Settle(Position(Vec3(sum) / sum.w), cell_ * 0.6f);
     vertex = static_cast<int>(skin_.vertices.size());
-    skin_.vertices.push_back({point, field_.Normal(point, cell_ * 0.4f)});
+    skin_.vertices.push_back({point, field_.Normal(point, cell_ * 0.7f)});
     return vertex;
   }
 

@@ -18,6 +18,9 @@ struct Grade {
   float smallest;  // a decal narrower than this is left out
 };
 
+constexpr float kPrintGloss = 0.15f;
+// A light decal swells less, so that it stays under the coarse ones that lie on it.
+constexpr float kLightSwelling = 0.4f;
 constexpr Grade kFull = {0.0006f, 0.075f, 0.004f, 0.002f, 0.f};
 constexpr Grade kLight = {0.009f, 0.2f, 0.012f, 0.006f, 0.035f};
 
@@ -124,6 +127,8 @@ Skin Drape(const Call& call, const Pattern& pattern, const Hit& hit, const Coati
     }
     vertex.position -= Vec3(frame[2]) * point.z;
     vertex.coat = coating.At(point.y, flat.low.y, flat.high.y);
+    // Like print on vinyl: a highlight would wipe out a brow or pass for a second catchlight.
+    if (flat.high.z == 0.f) vertex.coat.gloss = std::min(vertex.coat.gloss, kPrintGloss);
     skin.vertices.push_back(vertex);
   }
   FaceOutAndSmooth(skin, glm::normalize(Vec3(frame[2])), flat.high.z > 0.f);
@@ -153,7 +158,9 @@ void AddDecal(Call& call, const PatternMaker& make) {
   if (ExtentOf(pattern).high.z > 0.f) decal.swelling = decal.full;
   for (const Skin::Vertex& vertex : decal.full.vertices) decal.extent.Add(vertex.position);
   if (!call.context.isFine && decal.extent.Longest() > kLight.smallest) {
-    decal.light = Drape(call, patternFor(kLight), hit, coating);
+    Pattern light = patternFor(kLight);
+    for (Vec3& point : light.points) point.z *= kLightSwelling;
+    decal.light = Drape(call, light, hit, coating);
   }
   for (const Decal& under : call.draft.decals) {
     const auto touches = [&](const Skin::Vertex& vertex) {

@@ -88,10 +88,12 @@ float LocalDistance(const Shape& shape, const Vec3& p) {
       return ChainDistance(p, shape.beads);
     case Shape::Kind::Lathe:
       return OutlineDistance({glm::length(Vec2(p.x, p.z)), p.y}, shape.outline, false) - round;
-    case Shape::Kind::Prism:
-      return Corner({OutlineDistance(Vec2(p), shape.outline, true),
-                     std::abs(p.z) - shape.size.z + round}) -
-             round;
+    case Shape::Kind::Prism: {
+      const float out = glm::length(Vec2(p)) / shape.size.x;
+      const float depth = shape.size.z + shape.puff * std::exp(-3.f * out * out);
+      const float across = OutlineDistance(Vec2(p), shape.outline, true);
+      return Corner({across, std::abs(p.z) - depth + round}) - round;
+    }
   }
   return 0.f;
 }
@@ -107,7 +109,7 @@ Extent LocalExtent(const Shape& shape) {
     if (shape.kind == Shape::Kind::Lathe) {
       addAround({0.f, point.y, 0.f}, Vec3(point.x, 0.f, point.x) + shape.round);
     } else {
-      addAround(Vec3(point, 0.f), {shape.round, shape.round, size.z});
+      addAround(Vec3(point, 0.f), {shape.round, shape.round, size.z + shape.puff});
     }
   }
   if (shape.kind == Shape::Kind::Ring) addAround(Vec3(0.f), Vec3(size.x, 0.f, size.x) + size.y);

@@ -102,7 +102,7 @@ class Interpreter {
     draft_.parts.emplace_back().piece.name = draft_.name;
     draft_.triangles = isToy ? kToyTriangles : kPropTriangles;
     draft_.lightTriangles = isToy ? kToyLightTriangles : 0;
-    draft_.sharedShade = 0.6f;
+    draft_.sharedShade = 0.45f;
     Scope scope{model.scope, {{"side", Value::Number(1.f)}}};
     RunModel(header, scope, Context{});
     return std::move(draft_);

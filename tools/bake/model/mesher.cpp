@@ -80,7 +80,7 @@ class Mesher {
 
   // Looks for the one error, shared by all pieces, that meets the budget.
   std::vector<Skin> Build(Detail detail, int budget) {
-    constexpr int kMostTries = 6;
+    constexpr int kMostTries = 7;
     const size_t fixed = Count(Assemble({}, detail));
     const float wanted = std::max<float>(budget - static_cast<float>(fixed), budget * 0.4f);
     float error = std::max(kFinestError, 3.f / wanted) * size_;
@@ -89,14 +89,16 @@ class Mesher {
       piece.contour.skin = Simplify(piece.contour.skin, error * 0.2f, kPuff * size_, 100);
     }
     std::vector<Skin> skins;
+    float tooFine = kFinestError * size_, coarseEnough = kCoarsestError * size_;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-      skins.clear();
-      for (const Piece& piece : pieces_) skins.push_back(Finished(piece, detail, error));
-      const float excess = Count(skins) / wanted;
-      const float next =
-          std::clamp(error * excess / 0.96f, kFinestError * size_, kCoarsestError * size_);
-      if ((excess > 0.9f && excess <= 1.f) || next == error) break;
-      error = next;
+      std::vector<Skin> tried;
+      for (const Piece& piece : pieces_) tried.push_back(Finished(piece, detail, error));
+      const float excess = Count(tried) / wanted;
+      if (excess <= 1.f || skins.empty() || Count(skins) > wanted) skins = std::move(tried);
+      if (excess <= 1.f && (excess > 0.92f || error == tooFine)) break;
+      (excess > 1.f ? tooFine : coarseEnough) = error;
+      error *= excess / 0.96f;
+      if (error <= tooFine || error >= coarseEnough) error = std::sqrt(tooFine * coarseEnough);
     }
     std::vector<Skin> parts = Assemble(skins, detail);
     for (size_t part = 0; part < parts.size(); ++part) Shade(parts[part], part);

@@ -24,7 +24,7 @@ void MoveTo(Call& call, const Value& place) {
   context.isOnSurface = false;
 }
 
-void MoveOntoSurface(Call& call) {
+bool MoveOntoSurface(Call& call) {
   struct Approach {
     const char* field;
     Vec3 before;  // turns the frame's z into the direction of the ray
@@ -44,7 +44,9 @@ void MoveOntoSurface(Call& call) {
     call.context.frame = FrameOnSurface(call, approach.field, frame, at, call.Option("lean", 1.f)) *
                          Turn(approach.after);
     call.context.isOnSurface = true;
+    return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -59,17 +61,23 @@ int FindPart(const Draft& draft, const std::string& name, const std::string& sid
 
 void Place(Call& call, bool isCentred) {
   Context& context = call.context;
-  if (const std::optional<Value> place = call.Named("at")) {
-    // A marker may share its name with a colour.
-    const auto written = std::ranges::find(call.statement.arguments, "at", &Argument::key);
-    const Value name{.kind = Value::Kind::Word, .word = written->text};
-    MoveTo(call, place->kind == Value::Kind::Color ? name : *place);
+  for (const Argument& argument : call.statement.arguments) {
+    // A marker may share its name with a colour, so the name is taken as written.
+    const bool isBare = call.statement.word == "at" && argument.key.empty();
+    if (isBare && FindPart(call.draft, argument.text, context.side) >= 0) {
+      call.Flag(argument.text);
+      MoveTo(call, {.kind = Value::Kind::Word, .word = argument.text});
+    } else if (const auto place = argument.key == "at" ? call.Named("at") : std::nullopt) {
+      const Value name{.kind = Value::Kind::Word, .word = argument.text};
+      MoveTo(call, place->kind == Value::Kind::Color ? name : *place);
+    }
   }
-  if (call.statement.word == "at") {
-    if (const auto marker = call.Take("", Value::Kind::Word)) MoveTo(call, *marker);
+  if (MoveOntoSurface(call)) {
+    // The place on the surface stands for the centre.
+    if (const auto offset = call.Named("offset")) MoveTo(call, *offset);
+  } else if (isCentred) {
+    context.frame = glm::translate(context.frame, call.Point("centre", kZero));
   }
-  MoveOntoSurface(call);
-  if (isCentred) context.frame = glm::translate(context.frame, call.Point("centre", Vec3(0.f)));
   if (const std::optional<Value> turn = call.Named("rot")) {
     const Vec3 degrees = call.ToPoint("rot", *turn);
     context.frame *= Turn(turn->count == 1 ? Vec3(0.f, 0.f, degrees.y) : degrees);

@@ -154,6 +154,7 @@ void MakePrism(Call& call) {
   Shape shape = Sized(Shape::Kind::Prism, {reach, reach, depth});
   ReadRound(call, shape, std::min(0.8f, 0.12f * reach / shape.thinnest));
   shape.outline = outline;
+  shape.puff = call.Option("puff", 0.f);
   AddShape(call, std::move(shape));
 }
 

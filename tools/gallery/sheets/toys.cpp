@@ -63,7 +63,7 @@ void DrawSet(Gallery& gallery, const std::string& bundle) {
          [](Node* root, const Model& toy) { AddPieces(root, TakenApart(toy)); }, {.turn = -25});
   addRow([](const Model& toy) { return std::to_string(Triangles(toy, &ModelPiece::lightMesh)); },
          [](Node* root, const Model& toy) { AddPieces(root, toy, {.isLight = true}); },
-         {.frame = kToyFrame, .zoom = 0.6f});
+         {.frame = kToyFrame, .zoom = 0.7f});
   sheet.Save(gallery, "toys_" + bundle.substr(bundle.rfind('/') + 1));
   gallery.sets += 1;
   gallery.toys += static_cast<int>(keys.size());
