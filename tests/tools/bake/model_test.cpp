@@ -54,7 +54,7 @@ TEST(ModelRecipes, EveryShapeIsClosedFacesOutAndHasItsVolume) {
       {"tube 0,0 .5 0,2", kPi / 2 + kPi / 6},
       {"lathe 0 1,0 0,3 round=0", kPi * 1.1f},  // The least rounding grows it by a tenth.
       {"ball 0 1; - box 1 2,1,2", 2 * kPi / 3},
-      {"ball 0 1; & box 1,1 1,1,2", kPi / 3},
+      {"ball 0 1; & box 1,1 1,1,2 round=0", kPi / 3},
   };
   for (const auto& [lines, expected] : shapes) {
     const Model model = Build(std::string("model m\n  ") + lines);
@@ -91,6 +91,25 @@ TEST(ModelRecipes, PaintAndDecalsLieOnTheSurfaceWithExactOutlines) {
     if (mesh.colors[i] != kBlue) continue;
     EXPECT_NEAR(glm::length(mesh.positions[i]), 1.005f, 0.004f);
     EXPECT_LT(mesh.positions[i].z, 0);
+  }
+}
+
+TEST(ModelRecipes, AnEyesWhiteNeverShowsThroughItsIris) {
+  const Model model = Build(R"(model m
+  ball 0 .5 red
+  dot 0 .15 green puff=.05
+  dot .02,0 .11 blue)");
+  const Mesh& mesh = *model.pieces[0].mesh;
+  for (float x = -0.08f; x < 0.12f; x += 0.005f) {
+    std::map<float, Color> hits;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const auto at = [&](int corner) { return mesh.positions[mesh.indices[i + corner]]; };
+      const glm::mat3 basis(at(1) - at(0), at(2) - at(0), kBack);
+      const Vec3 w = glm::inverse(basis) * (Vec3(x, 0.01f, -1) - at(0));
+      if (w.x >= 0 && w.y >= 0 && w.x + w.y <= 1) hits[w.z] = mesh.colors[mesh.indices[i]];
+    }
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.begin()->second, kBlue) << x;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "bake/model/outlines.h"
 
@@ -15,14 +16,15 @@ struct Grade {
   float longestEdge;
   float firstLift;
   float layerLift;
+  float mostSag;   // the most that a decal is raised to make up for its flat triangles
   float smallest;  // a decal narrower than this is left out
 };
 
 constexpr float kPrintGloss = 0.15f;
 // A light decal swells less, so that it stays under the coarse ones that lie on it.
 constexpr float kLightSwelling = 0.4f;
-constexpr Grade kFull = {0.0006f, 0.075f, 0.004f, 0.002f, 0.f};
-constexpr Grade kLight = {0.009f, 0.2f, 0.012f, 0.006f, 0.035f};
+constexpr Grade kFull = {0.0006f, 0.075f, 0.002f, 0.0015f, 0.012f, 0.f};
+constexpr Grade kLight = {0.009f, 0.2f, 0.006f, 0.004f, 0.012f, 0.035f};
 
 // A decal before draping: x and y in its frame, and in z how far it swells.
 struct Pattern {
@@ -113,32 +115,55 @@ Extent ExtentOf(const Pattern& pattern) {
   return extent;
 }
 
+// Where a point of a pattern comes to lie: on the solid, or on what swells from it.
+Skin::Vertex Rest(const Call& call, const Hit& hit, const Vec2& point) {
+  const Ray ray = RayThrough(call, call.context.frame, point);
+  Skin::Vertex vertex = Land(*hit.field, ray, hit.distance);
+  for (const Decal& under : call.draft.decals) {
+    if (under.part == call.context.part && under.extent.Distance(vertex.position) < 0.02f) {
+      ClimbSwelling(under.swelling, ray, vertex);
+    }
+  }
+  return vertex;
+}
+
 Skin Drape(const Call& call, const Pattern& pattern, const Hit& hit, const Coating& coating) {
-  const Mat4& frame = call.context.frame;
+  const Vec3 depth(call.context.frame[2]);
   const Extent flat = ExtentOf(pattern);
   Skin skin{{}, pattern.indices};
   for (const Vec3& point : pattern.points) {
-    const Ray ray = RayThrough(call, frame, Vec2(point));
-    Skin::Vertex vertex = Land(*hit.field, ray, hit.distance);
-    for (const Decal& under : call.draft.decals) {
-      if (under.part == call.context.part && under.extent.Distance(vertex.position) < 0.02f) {
-        ClimbSwelling(under.swelling, ray, vertex);
-      }
-    }
-    vertex.position -= Vec3(frame[2]) * point.z;
+    Skin::Vertex& vertex = skin.vertices.emplace_back(Rest(call, hit, Vec2(point)));
+    vertex.position -= depth * point.z;
     vertex.coat = coating.At(point.y, flat.low.y, flat.high.y);
     // Like print on vinyl: a highlight would wipe out a brow or pass for a second catchlight.
     if (flat.high.z == 0.f) vertex.coat.gloss = std::min(vertex.coat.gloss, kPrintGloss);
-    skin.vertices.push_back(vertex);
   }
-  FaceOutAndSmooth(skin, glm::normalize(Vec3(frame[2])), flat.high.z > 0.f);
+  FaceOutAndSmooth(skin, glm::normalize(depth), flat.high.z > 0.f);
   return skin;
 }
 
-void Lift(Skin& skin, const Grade& grade, int layer) {
-  for (Skin::Vertex& vertex : skin.vertices) {
-    vertex.position += vertex.normal * (grade.firstLift + grade.layerLift * layer);
+// Raises the skin clear of the height `under`, also where its flat triangles cut through the
+// curved ground. Gives its own height.
+float Lift(const Call& call, const Pattern& pattern, const Hit& hit, const Grade& grade,
+           float under, Skin& skin) {
+  float sag = 0.f;
+  for (size_t i = 0; i < skin.indices.size(); i += 3) {
+    Vec3 flat(0.f), draped(0.f);
+    for (const uint32_t corner : std::span(skin.indices).subspan(i, 3)) {
+      flat += pattern.points[corner] / 3.f;
+      draped += skin.vertices[corner].position / 3.f;
+    }
+    const Skin::Vertex ground = Rest(call, hit, Vec2(flat));
+    sag = std::max(sag, glm::dot(ground.position - draped, ground.normal));
   }
+  const float height =
+      std::max(under, grade.firstLift) + grade.layerLift + std::min(sag * 1.3f, grade.mostSag);
+  // Straight towards the viewer, so that stacked outlines keep their places.
+  const Vec3 out = -glm::normalize(Vec3(call.context.frame[2]));
+  for (Skin::Vertex& vertex : skin.vertices) {
+    vertex.position += out * height / std::max(glm::dot(out, vertex.normal), 0.5f);
+  }
+  return height;
 }
 
 void AddDecal(Call& call, const PatternMaker& make) {
@@ -147,7 +172,7 @@ void AddDecal(Call& call, const PatternMaker& make) {
   if (coating.coat.IsNone()) return;
   const float scale = MeanScale(call.context.frame);
   const auto patternFor = [&](const Grade& grade) {
-    return make({grade.outlineError / scale, grade.longestEdge / scale, 0.f, 0.f, 0.f});
+    return make({grade.outlineError / scale, grade.longestEdge / scale, 0.f, 0.f, 0.f, 0.f});
   };
   const Pattern pattern = patternFor(kFull);
   const Hit hit = FirstSolid(call, "at", RayThrough(call, call.context.frame, pattern.points[0]));
@@ -157,21 +182,22 @@ void AddDecal(Call& call, const PatternMaker& make) {
   decal.full = Drape(call, pattern, hit, coating);
   if (ExtentOf(pattern).high.z > 0.f) decal.swelling = decal.full;
   for (const Skin::Vertex& vertex : decal.full.vertices) decal.extent.Add(vertex.position);
-  if (!call.context.isFine && decal.extent.Longest() > kLight.smallest) {
-    Pattern light = patternFor(kLight);
-    for (Vec3& point : light.points) point.z *= kLightSwelling;
-    decal.light = Drape(call, light, hit, coating);
-  }
   for (const Decal& under : call.draft.decals) {
     const auto touches = [&](const Skin::Vertex& vertex) {
       return under.extent.Distance(vertex.position) < 0.004f;
     };
     if (under.part == decal.part && std::ranges::any_of(decal.full.vertices, touches)) {
-      decal.layer = std::max(decal.layer, under.layer + 1);
+      decal.fullHeight = std::max(decal.fullHeight, under.fullHeight);
+      decal.lightHeight = std::max(decal.lightHeight, under.lightHeight);
     }
   }
-  Lift(decal.full, kFull, decal.layer);
-  Lift(decal.light, kLight, decal.layer);
+  decal.fullHeight = Lift(call, pattern, hit, kFull, decal.fullHeight, decal.full);
+  if (!call.context.isFine && decal.extent.Longest() > kLight.smallest) {
+    Pattern light = patternFor(kLight);
+    for (Vec3& point : light.points) point.z *= kLightSwelling;
+    decal.light = Drape(call, light, hit, coating);
+    decal.lightHeight = Lift(call, light, hit, kLight, decal.lightHeight, decal.light);
+  }
   call.draft.decals.push_back(std::move(decal));
 }
 
@@ -216,9 +242,8 @@ Pattern Fill(const std::vector<Vec2>& outline, float puff, const Grade& grade) {
   const int rings = static_cast<int>(std::ceil(std::max(reach / grade.longestEdge, forSwelling)));
   Pattern pattern{{Vec3(centre, puff)}, {}};
   for (int ring = 1; ring <= rings; ++ring) {
-    const float share = static_cast<float>(ring) / rings;
-    const float out = puff > 0.f ? std::sin(share * 1.2f) / std::sin(1.2f) : share;
-    const float height = puff * std::pow(std::max(1.f - out * out, 0.f), 0.75f);
+    const float out = static_cast<float>(ring) / rings;
+    const float height = puff * (1.f - out * out);
     const auto first = static_cast<uint32_t>(pattern.points.size());
     for (uint32_t i = 0; i < count; ++i) {
       pattern.points.emplace_back(glm::mix(centre, outline[i], out), height);

@@ -45,7 +45,8 @@ struct Decal {
   int part = 0;
   // Later decals lie on the swelling of a puffed one; flat ones only add a hair's thickness.
   Skin swelling;
-  int layer = 0;
+  float fullHeight = 0.f;
+  float lightHeight = 0.f;
   Extent extent;
 };
 

@@ -41,7 +41,7 @@ struct Shape {
   float halfArc = 0.f;      // radians to either side of a ring's front
   std::vector<Vec4> beads;  // a chain's points with their radii
   std::vector<Vec2> outline;
-  float puff = 0.f;  // how much thicker a prism is at its middle
+  float puff = 0.f;   // how much thicker a prism is at its middle
   float shell = 0.f;  // half the wall of a hollowed shape
   float taper = 1.f;  // the top's width against the bottom's
   Vec2 bend{0.f};     // z moves by bend.x * x * x + bend.y * y * y

@@ -18,7 +18,7 @@ using Kind = Value::Kind;
 
 constexpr int kDeepestNesting = 60;
 constexpr int kMostRepeats = 500;
-constexpr float kToyTriangles = 6800;
+constexpr float kToyTriangles = 7400;
 constexpr float kToyLightTriangles = 1100;
 constexpr float kPropTriangles = 4000;
 

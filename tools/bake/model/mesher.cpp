@@ -127,7 +127,7 @@ class Mesher {
     Skin skin = Simplify(piece.contour.skin, error * share, kPuff * size_, isFull ? 24 : 12);
     if (isFull) FlattenFaces(skin, solid.field, piece.contour.cell);
     DropHidden(skin, solid, detail, error);
-    return Paint(std::move(skin), solid, draft_, detail, error * (isFull ? 0.8f : 1.5f));
+    return Paint(std::move(skin), solid, draft_, detail, error * (isFull ? 0.35f : 1.2f));
   }
 
   void DropHidden(Skin& skin, const Solid& solid, Detail detail, float error) const {
