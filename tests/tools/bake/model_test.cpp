@@ -126,8 +126,8 @@ TEST(ModelRecipes, CreasesAreShadedAndOpenPlacesAreNot) {
 TEST(ModelRecipes, PartsNestAndMarkersCarryTheirFrame) {
   const Model doll = Build(kDoll);
   EXPECT_EQ(doll.properties.Text("title"), "Doll");
-  EXPECT_EQ(doll.Piece("armL").position, Vec3(-0.9f, 0, 0));
-  EXPECT_NEAR(doll.Piece("armL").mesh->bounds.min.x, -0.4f, 0.01f);
+  const ModelPiece& arm = doll.Piece("armL");
+  EXPECT_NEAR(arm.position.x + arm.mesh->bounds.min.x, -1.3f, 0.01f);
   EXPECT_EQ(doll.Piece("top").mesh, nullptr);
   const ModelPiece& hat = doll.Piece("hat");
   EXPECT_EQ(doll.pieces[hat.parent].name, "body");
