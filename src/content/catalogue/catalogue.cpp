@@ -2,8 +2,10 @@
 
 #include "content/catalogue/catalogue_parts.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/world.h"
 #include "game/collection/model_set_system.h"
 #include "game/flow/database.h"
+#include "game/save/game_stash.h"
 
 namespace eggshelf {
 namespace {
@@ -140,6 +142,12 @@ void Catalogue::AddManagers(Node* parent) const {
       collection.stickerSetsDatabase.Datas.push_back(std::make_shared<StickerSetData>(pack));
     }
   });
+}
+
+const SetLook& ChosenSetLook() {
+  const Catalogue& catalogue = Service<Catalogue>();
+  const auto& set = GameStash::Get().set;
+  return set ? catalogue.LookOf(set->setType) : catalogue.sets().front().look;
 }
 
 }  // namespace eggshelf

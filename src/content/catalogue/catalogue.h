@@ -35,4 +35,7 @@ class Catalogue {
   CatalogueText text_;
 };
 
+/// The look of the set being played; that of the first set before any has been chosen.
+const SetLook& ChosenSetLook();
+
 }  // namespace eggshelf

@@ -6,6 +6,7 @@
 #include "game/flow/command_invoker.h"
 #include "game/flow/levels_system.h"
 #include "game/flow/runtime.h"
+#include "game/phases/capsule/capsule_phase.h"
 #include "kit/quor_kit.h"
 
 namespace eggshelf {
@@ -19,6 +20,10 @@ bool LaunchLevelCommand::isInTransitionToFirstPhase() {
   const CommandInvoker* invoker = CommandInvoker::Find();
   const auto* driver = invoker ? invoker->GetCommand<LaunchLevelCommand>() : nullptr;
   return driver && driver->isInTransition_;
+}
+
+void LaunchLevelCommand::Created() {
+  CapsulePhase::OnEpicDiscard.Subscribe(this, &LaunchLevelCommand::OnEpicDiscardHandler);
 }
 
 void LaunchLevelCommand::Execute() {

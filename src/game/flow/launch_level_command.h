@@ -39,6 +39,8 @@ class LaunchLevelCommand : public Component, public ICommand {
   Ref<ILevelPhase> currentLevelPhase() const { return currentLevelPhase_; }
 
  private:
+  void Created() override;
+
   Sequence LeavingShelves();
   void InitializeCurrentPhase();
   void ClearPhases();

@@ -1,4 +1,6 @@
 // The layers of an egg, and the hammer that breaks it.
+#include "content/capsule/closed_capsule.h"
+#include "content/catalogue/catalogue.h"
 #include "content/models/model_nodes.h"
 #include "engine/scene/node.h"
 #include "gallery/contact_sheet.h"
@@ -12,7 +14,7 @@ void AddCrackedEgg(Node* root) {
   constexpr Vec3 kBlow{0.25f, 0.6f, -0.55f};
   constexpr float kReach = 0.72f;
   std::vector<Vec3> restingPlaces = {{-0.62f, -0.88f, -0.3f}, {0.56f, -0.88f, -0.35f}};
-  AddModel(root, "props/capsule")->SetLocalEuler({0, 0, -8});
+  AddStandardCapsule(root, ChosenSetLook().palette)->SetLocalEuler({0, 0, -8});
   for (Node* cell : AddModel(root, "props/eggs#chocolate_cells")->children()) {
     if (glm::distance(cell->localPosition(), kBlow) > kReach) continue;
     cell->SetActive(!restingPlaces.empty());
@@ -24,7 +26,7 @@ void AddCrackedEgg(Node* root) {
 }
 
 void AddOpenCapsule(Node* root) {
-  Node* top = AddModel(root, "props/capsule")->Find("top");
+  Node* top = AddStandardCapsule(root, ChosenSetLook().palette)->Find("lid");
   top->SetLocalPosition({0.12f, 0.5f, 0.1f});
   top->SetLocalEuler({35, 0, -20});
 }
@@ -43,7 +45,7 @@ void DrawProps(Gallery& gallery) {
   sheet.Add("Foil", Whole("props/eggs#foil"), egg);
   sheet.Add("Chocolate", Whole("props/eggs#chocolate_cells"), egg);
   sheet.Add("Cracked", AddCrackedEgg, egg);
-  sheet.Add("Capsule", Whole("props/capsule"));
+  sheet.Add("Capsule", [](Node* root) { AddStandardCapsule(root, ChosenSetLook().palette); });
   sheet.Add("Open", AddOpenCapsule, {.tilt = 22});
   sheet.Add("Hammer", AddRaisedHammer, {.turn = -24});
   sheet.Save(gallery, "props");

@@ -1,5 +1,6 @@
 #include "content/phases/crash/crash_stage.h"
 
+#include "content/capsule/closed_capsule.h"
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
 #include "content/egg/breakable_egg.h"
@@ -20,13 +21,13 @@ EggBySet AddEggBySet(EggSpot& eggSpot) {
 CrashFinale AddFinale(EggSpot& eggSpot) {
   Node* stand = eggSpot.node();
   Node* capsule = stand->AddChild("Capsule");
-  AddModel(capsule, "props/capsule");
+  AddClosedCapsule(capsule, ChosenSetLook());
   return {.capsule = capsule,
           .completeFxes = {AddEffect(stand->parent(), effects::Reveal(), stand->localPosition())}};
 }
 
 AssetRef<Template> CrashVariant(Template variant, std::vector<std::string> needs) {
-  needs.insert(needs.end(), {"props/eggs", "props/capsule", "effects/atlas"});
+  needs.insert(needs.end(), {"props/eggs", "props/capsules", "effects/atlas"});
   return {std::move(variant), std::move(needs)};
 }
 

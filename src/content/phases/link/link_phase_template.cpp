@@ -1,7 +1,74 @@
+#include "content/catalogue/catalogue.h"
 #include "content/catalogue/catalogue_parts.h"
+#include "content/effects/effects.h"
+#include "content/phases/link/part_tray.h"
+#include "content/stage/stage.h"
+#include "content/toy/toy_stand.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/phases/link/link_phase.h"
+#include "game/phases/link/model_parts_container.h"
+#include "game/phases/link/part_linker.h"
+#include "game/toy/link_model.h"
 
 namespace eggshelf {
+namespace {
 
-Template LinkPhaseTemplate() { return {}; }
+// The toy stands in the upper two thirds of the picture, over the tray.
+constexpr View kLinkView{{0, 2.7f, -6.4f}, stage::kToySpot + Vec3(0, 0.56f, 0)};
+constexpr Layer kTrayLayer = FreeLayer(4);
+constexpr Layer kMoveLayer = FreeLayer(5);
+
+/// An unseen wall across the view.
+Node* AddSurface(Camera* view, std::string name, float depth, Layer layer) {
+  Node* surface = view->node()->AddChild(std::move(name), kForward * depth);
+  surface->layer = layer;
+  BoxCollider* wall = surface->Add<BoxCollider>();
+  wall->size = {30, 30, 0.1f};
+  wall->center = kForward * wall->size.z / 2.f;
+  wall->isTrigger = true;
+  return surface;
+}
+
+PartLinker* AddLinker(Node* root, Camera* view) {
+  PartLinker* linker = root->Add<PartLinker>();
+  // A touch anywhere on a dish takes its part.
+  AddSurface(view, "TraySurface", PartTray::kDepth, kTrayLayer);
+  linker->gripMask = MaskOf(Layer::Choose, kTrayLayer);
+  linker->gripRadius = 0.55f;
+  linker->moveSurface = AddSurface(view, "MoveSurface", 0, kMoveLayer);
+  linker->rayMoveMask = MaskOf(kMoveLayer);
+  linker->gripOffset = 0.15f * view->node()->up();
+  return linker;
+}
+
+/// The podium and the ghost spring up while the parts fly to the tray.
+void SpringUp(Node* node, float delay) {
+  node->SetLocalScale(0.f);
+  tween::Scale(node, 1.f, 0.5f).Delay(delay).Ease(Ease::OutBack);
+}
+
+void BuildLinkPhase(Node* root) {
+  using namespace effects;
+  const Palette& palette = ChosenSetLook().palette;
+  LinkPhase* phase = root->Add<LinkPhase>();
+  phase->phaseView = AddView(root, kLinkView);
+  phase->modelSpot = root->AddChild("ModelSpot", stage::kToySpot);
+  phase->partLinker = AddLinker(root, phase->phaseView);
+  phase->partsContainer = root->Add<ModelPartsContainer>();
+  root->Add<PartTray>()->Build(phase->phaseView, *phase->partsContainer, palette);
+  phase->completeFxes = {
+      AddEffect(root, Confetti(), stage::kToySpot + kUp),
+      AddEffect(root, Puff(), stage::kToySpot + 0.1f * kUp, 1.2f),
+      AddEffect(root, Sparkles(), stage::kToySpot + 1.2f * kUp, 1.6f),
+  };
+  SpringUp(AddToyStand(root, palette), 0.15f);
+  phase->OnToyPlaced.Subscribe(phase, [](LinkModel* toy) { SpringUp(toy->scaleablePart, 0.4f); });
+}
+
+}  // namespace
+
+Template LinkPhaseTemplate() { return {"LinkPhase", BuildLinkPhase}; }
 
 }  // namespace eggshelf

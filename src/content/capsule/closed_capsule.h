@@ -1,0 +1,22 @@
+// The capsules as they lie in the egg: upright about their node, 1.4 tall and 1.05 wide.
+#pragma once
+
+namespace eggshelf {
+
+class Node;
+struct Palette;
+struct SetLook;
+
+/// The capsule of that set, whichever variant it plays, as a new child.
+Node* AddClosedCapsule(Node* parent, const SetLook& set);
+
+/// Has the pieces "cup" and "lid".
+Node* AddStandardCapsule(Node* parent, const Palette& palette);
+/// Has the piece "fuse", whose own material takes "_UVFillAmount".
+Node* AddRocket(Node* parent, const Palette& palette);
+/// All its cubes in one mesh.
+Node* AddVoxelCapsule(Node* parent, const Palette& palette);
+/// The same, with a child for each cube.
+Node* AddLooseVoxels(Node* parent, const Palette& palette);
+
+}  // namespace eggshelf

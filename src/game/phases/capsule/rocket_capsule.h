@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/phases/capsule/capsule_shell.h"
+
+namespace eggshelf {
+
+class RocketWickController;
+
+/// A capsule that is a rocket: its fuse burns down as its time rises.
+class RocketCapsule : public CapsuleShell {
+ public:
+  Ref<RocketWickController> wickController;
+
+  /// Launches it, with the animator's trigger "open".
+  void Open();
+
+ private:
+  void TimeChanged(float time) override;
+};
+
+}  // namespace eggshelf
