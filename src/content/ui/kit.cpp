@@ -71,7 +71,7 @@ Node* AddPanel(Node* parent, const Place& place) {
 }
 
 Node* AddPlate(Node* parent, const Place& place) {
-  return AddImage(parent, "rounded", place, WithAlpha(kInk, 0.42f))->node();
+  return AddImage(parent, "rounded", place, Rgb(0x6a3fd6, 0.72f))->node();
 }
 
 Image* AddDim(Node* parent, Color color) {
