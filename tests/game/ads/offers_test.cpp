@@ -121,7 +121,8 @@ TEST_F(OffersTest, TheInterstitialGateAlwaysGoesOnExactlyOnce) {
     PlayerData::Instance().globalLevel.Value = 3;
     GameStash::Get().isAdsOff = test.isAdsOff;
     int calls = 0;
-    InterstitialCreator::ShowInterstitial("break", test.enableValue, [&] { ++calls; }, test.levelLimit);
+    InterstitialCreator::ShowInterstitial(
+        "break", test.enableValue, [&] { ++calls; }, test.levelLimit);
     EXPECT_EQ(calls, test.shows ? 0 : 1);
     RunFor(8);
     EXPECT_EQ(calls, 1);

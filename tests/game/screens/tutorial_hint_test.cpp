@@ -68,13 +68,15 @@ TEST_F(TutorialHintTest, TheFightHandRunsFromOneFighterToTheOtherAgainAndAgain) 
   Node* scene = CreateNode("Fight");
   Camera* camera = scene->AddChild("Camera")->Add<Camera>();
   camera->isMain = true;
-  const Node* fighters[] = {scene->AddChild("Ours", {-1, -2, 8}), scene->AddChild("Theirs", {1, 2, 12})};
+  const Node* fighters[] = {scene->AddChild("Ours", {-1, -2, 8}),
+                            scene->AddChild("Theirs", {1, 2, 12})};
   auto* overlay = Element<TapDragFightTutorialScreen>();
   overlay->InitiliazePoints(fighters[0], fighters[1]);
   Element<TutorialsScreen>()->ShowTutorial<TapDragFightTutorialScreen>(true);
   for (const int fighter : {0, 1, 0}) {
     const Vec2 seen = camera->WorldToScreenPoint(fighters[fighter]->position());
-    EXPECT_TRUE(RunUntil([&] { return glm::distance(overlay->Hand()->ScreenCenter(), seen) < 1; }, 2));
+    EXPECT_TRUE(
+        RunUntil([&] { return glm::distance(overlay->Hand()->ScreenCenter(), seen) < 1; }, 2));
   }
 }
 

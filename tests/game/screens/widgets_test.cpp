@@ -39,7 +39,8 @@ TEST_F(WidgetsTest, TheRowFollowsTheLevelEvenWhileHiddenAndLeavesNothingBehind) 
   LaunchLevelCommand::OnUpdateWidget(3);
   EXPECT_EQ(Row(), "ddda");
 
-  const Node* gift = Element<LevelProgressWidget>()->progressWidget->steps()[3]->uniqueImage->node();
+  const Node* gift =
+      Element<LevelProgressWidget>()->progressWidget->steps()[3]->uniqueImage->node();
   RunFor(1.3f);
   EXPECT_GT(gift->localScale().x, 1.1f);
   LaunchLevelCommand::OnUpdateWidget(4);
