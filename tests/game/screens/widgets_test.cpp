@@ -31,7 +31,7 @@ class WidgetsTest : public InterfaceTest {
 };
 
 TEST_F(WidgetsTest, TheRowFollowsTheLevelEvenWhileHiddenAndLeavesNothingBehind) {
-  RunFrames();
+  PlayerData::Instance();
   const size_t emptyScene = Scene::Current().NodeCount();
   LaunchLevelCommand::OnInitializeWidget(4, 0);
   EXPECT_EQ(Row(), "accc");
@@ -41,7 +41,7 @@ TEST_F(WidgetsTest, TheRowFollowsTheLevelEvenWhileHiddenAndLeavesNothingBehind) 
 
   const Node* gift =
       Element<LevelProgressWidget>()->progressWidget->steps()[3]->uniqueImage->node();
-  RunFor(1.3f);
+  RunFor(0.75f);
   EXPECT_GT(gift->localScale().x, 1.1f);
   LaunchLevelCommand::OnUpdateWidget(4);
   RunFor(1);

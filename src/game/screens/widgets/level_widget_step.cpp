@@ -8,10 +8,9 @@ namespace {
 
 constexpr float kChangeSeconds = 0.3f;
 
-Tween Pop(Node* node, bool immediate) {
-  if (!immediate) return tween::PopIn(node);
-  node->SetLocalScale(1);
-  return {};
+void Pop(Node* node, bool immediate) {
+  if (immediate) return node->SetLocalScale(1);
+  tween::PopIn(node);
 }
 
 }  // namespace
@@ -48,14 +47,19 @@ void LevelWidgetStep::ShowFinalState(bool immediate) {
     completeCrossTransform->SetLocalScale(0);
   }
   Pop(uniqueImage->node(), immediate);
-  if (currentState_ == StepState::Active) Pulsing();
+  if (currentState_ != StepState::Active) return;
+  Pulsing();
+  if (!immediate) pulsingTweener_.Delay(kChangeSeconds);
 }
 
 void LevelWidgetStep::Pulsing() {
   if (!isUniqueLastStep) return;
   KillPulsing();
+  // From a scale of 1, whatever a pop has made of it just now.
+  Node* picture = uniqueImage->node();
   pulsingTweener_ =
-      tween::Scale(uniqueImage->node(), uniqueImagePulsingStrength, uniqueImagePulsingFrequency)
+      tween::Float(picture, 1, uniqueImagePulsingStrength, uniqueImagePulsingFrequency,
+                   [picture](float scale) { picture->SetLocalScale(scale); })
           .Ease(uniqueImagePulsingCurve)
           .Loops(kForever);
 }
