@@ -20,7 +20,7 @@
 namespace eggshelf {
 namespace {
 
-constexpr const char* kToy = "toys/heroes#captain_comet";
+constexpr const char* kToy = "toys/heroes#captain_quiff";
 
 void Run(float seconds) {
   for (int frame = 0; frame < seconds * 60; ++frame) World::Current().RunFrame(1 / 60.f);
