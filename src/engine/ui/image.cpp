@@ -5,6 +5,8 @@
 namespace eggshelf {
 namespace {
 
+constexpr float kMostSqueeze = 2;
+
 Rect Fitted(const Rect& area, Vec2 size) {
   const Vec2 room = area.Size() / size;
   const Vec2 half = size * std::min(room.x, room.y) / 2.f;
@@ -41,7 +43,11 @@ void Image::PaintSliced(const Rect& area, std::vector<Patch>& patches) const {
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
       if (cell.Size().x <= 0 || cell.Size().y <= 0) continue;
-      const Rect cellUv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
+      Rect cellUv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
+      // A middle that is squeezed to a sliver would be drawn from a blurred level, as a seam.
+      const Vec2 mostUv = cell.Size() * uvPerPixel / shrink * kMostSqueeze;
+      const Vec2 half = glm::min(cellUv.Size(), mostUv) / 2.f;
+      cellUv = {cellUv.Center() - half, cellUv.Center() + half};
       AddFilledPart(Patch::Quad(cell, cellUv, color), area, patches);
     }
   }

@@ -48,8 +48,8 @@ void SetStage() {
 void BuildSampler(Node* root) {
   RectTransform::Of(root)->Stretch();
   ui::AddDim(root);
-  ui::AddRibbon(root, Hue::Red, {anchor::kTop, {0, -150}, {900, 190}}, "Amazing!");
   ui::AddShine(root, ui::Square(900, {0, 400}));
+  ui::AddRibbon(root, Hue::Red, {anchor::kTop, {0, -150}, {900, 190}}, "Amazing!");
   AddModel(root, kToy);
   Node* toy = root->children().back();
   toy->SetLocalPosition({0, 170, -400});

@@ -32,16 +32,16 @@ Node* AddLevelProgressWidget(Node* canvas) {
       ->node()
       ->Add<LevelCounterDisplay>();
   widget->progressWidget =
-      ui::AddProgressRow(root, {anchor::kTop, {0, -164}, {680, 100}}, "gift", 88);
+      ui::AddProgressRow(root, {anchor::kTop, {0, -170}, {680, 100}}, "gift", 88);
   return root;
 }
 
 Node* AddDustWalletWidget(Node* canvas) {
   auto* wallet = ui::AddScreen<DustWalletWidget>(canvas, "Wallet");
   wallet->node()->Add<Foreground>();
-  Node* plate = ui::AddPlate(wallet->node(), {anchor::kTopRight, {-135, -72}, {220, 76}});
-  wallet->amountText = ui::AddLabel(plate, "0", {anchor::kCenter, {20, 3}, {140, 64}}, 54);
-  Node* coin = ui::AddIcon(plate, "coin", {anchor::kLeft, {0, 0}, {104, 104}})->node();
+  Node* plate = ui::AddPlate(wallet->node(), {anchor::kTopRight, {-128, -64}, {210, 72}});
+  wallet->amountText = ui::AddLabel(plate, "0", {anchor::kCenter, {20, 3}, {132, 62}}, 54);
+  Node* coin = ui::AddIcon(plate, "coin", {anchor::kLeft, {0, 0}, {96, 96}})->node();
   coin->Add<Animator>()->states = {
       {.name = "idle"},
       {.name = "shake", .clip = Shaking(coin), .trigger = "shake", .next = "idle"}};
