@@ -20,7 +20,7 @@
 namespace eggshelf {
 namespace {
 
-constexpr const char* kToy = "toys/heroes#captain_quiff";
+constexpr const char* kToy = "toys/heroes";
 
 void Run(float seconds) {
   for (int frame = 0; frame < seconds * 60; ++frame) World::Current().RunFrame(1 / 60.f);
@@ -36,7 +36,7 @@ void SetStage() {
   stage->AddChild("Camera", {0, 1, -5})->Add<Camera>()->isMain = true;
   stage->Add<Backdrop>();
   AddModel(stage, kToy);
-  Text::AddToWorld(stage->AddChild("Name", {0, -0.3f, 0}), "Captain Comet", 0.25f, {3, 1});
+  Text::AddToWorld(stage->AddChild("Name", {0, -0.3f, 0}), "Text in the world", 0.25f, {3, 1});
 
   PlayerData& player = PlayerData::Instance();
   player.money.Value = 1250;
