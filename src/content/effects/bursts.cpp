@@ -134,7 +134,10 @@ Template Puff(Color color) {
 
 Template Crumbs(Color color) {
   return {"Crumbs", [=](Node* root) {
-            AddClouds(root, WithAlpha(Lighter(glm::sqrt(color), 0.25f), 0.75f), 5, 0.3f);
+            AddSwell(root, Picture::Twinkle, kWhite, 1, 0.13f);
+            // Dust is the colour at full brightness; mixing in white alone would turn it grey.
+            const Color bright{Vec3(color) / std::max({color.r, color.g, color.b, 0.01f}), 0.85f};
+            AddClouds(root, Lighter(bright, 0.5f), 5, 0.22f);
             ParticleSystem& chips = AddBits(root, {Picture::Crumb, Picture::Chip}, color, 16);
             chips.shape = EmitterShape::Cone;
             chips.coneAngle = 85;

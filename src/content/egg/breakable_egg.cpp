@@ -59,8 +59,9 @@ Template ChocolateEggTemplate() {
   return {"ChocolateEgg", [](Node* root) {
             auto* egg = root->Add<ChocolateEgg>();
             egg->hitSoundType = EggPartSound::Chocolate;
+            egg->destroyableCount = 3;
             egg->checkForMinimum = true;
-            egg->minimumCount = 12;
+            egg->minimumCount = 14;
             AddShellParts(*egg, kChocolateCells);
           }};
 }

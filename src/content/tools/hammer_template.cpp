@@ -9,12 +9,12 @@
 namespace eggshelf {
 namespace {
 
-constexpr float kSize = 0.6f;
+constexpr float kSize = 0.52f;
 constexpr Vec3 kWrist{0, 0.2f, 0};  // In the model: what the swing turns about.
 constexpr float kLean = 22;         // Degrees that the handle slants to the lower right.
 // Degrees that the face turns from pointing left to pointing into the screen.
-constexpr float kYawAtRight = 44;
-constexpr float kYawAtLeft = 62;
+constexpr float kYawAtRight = 62;
+constexpr float kYawAtLeft = 42;
 
 /// Hangs the model so that its face is at the grip's origin at the moment of impact. Gives the
 /// wrist.
@@ -46,10 +46,10 @@ Hammer* AddHammer(const ToolRig& rig, const Template& hitFx, const std::string& 
   hammer->animationSpeed = 6;
   // No pause after a strike, so every part falls to a blow that is seen and heard.
   hammer->animationFreeze = 2 / Time::kStep;
-  hammer->destroyConnectedCount = 2;
+  hammer->destroyConnectedCount = 3;
   hammer->useDifferentFriendsSearchMethod = true;
 
-  rig.node->SetLocalPosition(rig.node->localPosition() + Vec3(0.7f * hammer->xBorder, 0.6f, 0));
+  rig.node->SetLocalPosition(rig.node->localPosition() + Vec3(0.65f * hammer->xBorder, 0.6f, 0));
   hammer->reverseLimitX = true;
   hammer->additionSmooth = true;
   hammer->rotateOffsetCurve = {{-1, 1}, {1, 0}};

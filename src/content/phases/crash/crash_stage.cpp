@@ -4,10 +4,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
 #include "content/egg/breakable_egg.h"
-#include "engine/scene/world.h"
-#include "game/collection/model_set.h"
 #include "game/egg/egg_spot.h"
-#include "game/save/game_stash.h"
 
 namespace eggshelf {
 

@@ -23,8 +23,7 @@ void Build(Node* root) {
   const ToolRig rig(root);
   phase->rail = rig.rail;
   phase->grip.hammer =
-      AddHammer(rig, effects::Together({effects::Crumbs(kMilkChocolate),
-                                        effects::Scaled(effects::Sparks(), 0.6f)}));
+      AddHammer(rig, effects::Crumbs(kMilkChocolate));
 }
 
 }  // namespace
