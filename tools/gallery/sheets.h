@@ -22,7 +22,7 @@ struct SheetMaker {
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},         {"interface", DrawInterface}, {"props", DrawProps},
-    {"overlays", DrawOverlays}, {"effects", DrawEffects}, {"crash", DrawCrash},
+    {"overlays", DrawOverlays}, {"effects", DrawEffects},     {"crash", DrawCrash},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

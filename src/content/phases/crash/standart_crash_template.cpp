@@ -22,8 +22,7 @@ void Build(Node* root) {
 
   const ToolRig rig(root);
   phase->rail = rig.rail;
-  phase->grip.hammer =
-      AddHammer(rig, effects::Crumbs(kMilkChocolate));
+  phase->grip.hammer = AddHammer(rig, effects::Crumbs(kMilkChocolate));
 }
 
 }  // namespace
