@@ -84,4 +84,10 @@ void RocketWickController::Update() {
       Slerp(spark->localRotation(), targetRotationAngle_, Clamp01(kTurnRate * Time::Delta())));
 }
 
+void RocketWickController::DrawGuides(Guides& guides) const {
+  std::vector<Vec3> line;
+  for (const Vec3& point : points_) line.push_back(node()->TransformPoint(point));
+  guides.Line(std::move(line), Guides::kRed);
+}
+
 }  // namespace eggshelf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/spline.h"
+#include "engine/render/guides.h"
 #include "engine/scene/component.h"
 
 namespace eggshelf {
@@ -13,7 +14,7 @@ class ParticleSystem;
 struct Mesh;
 
 /// A fuse that is shown up to a share of its length, with a spark that rides on its end.
-class RocketWickController : public Component {
+class RocketWickController : public Component, public HasGuides {
  public:
   /// The spark rides this much of the length beyond the fill.
   static constexpr float kSparkLead = 0.1f;
@@ -31,8 +32,8 @@ class RocketWickController : public Component {
 
   /// The mesh's vertices, without those that add nothing to the line through them.
   static std::vector<Vec3> GeneratePath(const Mesh& mesh);
-  /// In this node's space, so that the spark keeps to a rocket that moves.
-  const std::vector<Vec3>& points() const { return points_; }
+
+  void DrawGuides(Guides& guides) const override;
 
  private:
   void Created() override;
@@ -40,7 +41,7 @@ class RocketWickController : public Component {
 
   Quat SparkRotation() const;
 
-  std::vector<Vec3> points_;
+  std::vector<Vec3> points_;  // In this node's space, so the spark keeps to a rocket that moves.
   Spline path_;
   Quat particleBaseRotation_ = kNoRotation;
   Quat targetRotationAngle_ = kNoRotation;

@@ -87,4 +87,9 @@ Tween LinkModelPartProjection::BlendTowards(const MaterialPtr& look, float durat
                              [from](Color tint) { from.Set(toon::ShadowColor, tint); }));
 }
 
+void LinkModelPartProjection::DrawGuides(Guides& guides) const {
+  if (showMagniteRadius) guides.Sphere(MagniteCenter(), magniteRadius, Guides::kYellow);
+  if (showRotateRadius) guides.Sphere(RotateCenter(), rotateRadius, Guides::kRed);
+}
+
 }  // namespace eggshelf

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/guides.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -14,7 +15,7 @@ class MeshRenderer;
 using MaterialPtr = std::shared_ptr<Material>;
 
 /// The ghost at a part's place in the toy. It draws the part in, and pulses while that is held.
-class LinkModelPartProjection : public Component {
+class LinkModelPartProjection : public Component, public HasGuides {
  public:
   // Which spheres the authoring guides draw.
   bool showMagniteRadius = true;
@@ -42,6 +43,8 @@ class LinkModelPartProjection : public Component {
 
   void Highlight(bool asCorrect = true);
   void UnHightlight();
+
+  void DrawGuides(Guides& guides) const override;
 
  private:
   Vec3 Center() const;

@@ -4,12 +4,15 @@
 #include "content/phases/link/part_tray.h"
 #include "content/stage/stage.h"
 #include "content/toy/toy_stand.h"
+#include "content/ui/hint_hand.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/phases/link/link_phase.h"
 #include "game/phases/link/model_parts_container.h"
 #include "game/phases/link/part_linker.h"
+#include "game/screens/tutorials/tutorials_screen.h"
+#include "game/screens/ui_screens.h"
 #include "game/toy/link_model.h"
 
 namespace eggshelf {
@@ -49,6 +52,26 @@ void SpringUp(Node* node, float delay) {
   tween::Scale(node, 1.f, 0.5f).Delay(delay).Ease(Ease::OutBack);
 }
 
+/// Has the hint's hand carry the first loose part to its ghost; false when none is loose.
+bool AimHint(const LinkPhase& phase) {
+  const auto& pairs = phase.linkModel->correctPairs;
+  const auto loose =
+      std::ranges::find_if(pairs, [](const LinkPair& pair) { return !pair.linkPart->IsInAim(); });
+  if (loose == pairs.end()) return false;
+  const auto onScreen = [&](const Component* place) {
+    return Vec2(phase.phaseView->WorldToScreenPoint(place->node()->position()));
+  };
+  const Vec2 from = onScreen(loose->linkPart);
+  const Vec2 way = onScreen(loose->correctProjection) - from;
+  auto* overlay =
+      UIScreens::Instance().GetElement<TutorialsScreen>()->GetTutorialScreen<LinkTutorialScreen>();
+  Destroy(overlay->hand);
+  overlay->hand =
+      ui::AddDraggingHand(overlay->node(), {anchor::kBottomLeft, from}, {{0, 0}, way}, 2);
+  overlay->hand->SetActive(false);  // Until the overlay has faded in.
+  return true;
+}
+
 void BuildLinkPhase(Node* root) {
   using namespace effects;
   const Palette& palette = ChosenSetLook().palette;
@@ -63,6 +86,7 @@ void BuildLinkPhase(Node* root) {
       AddEffect(root, Puff(), stage::kToySpot + 0.1f * kUp, 1.2f),
       AddEffect(root, Sparkles(), stage::kToySpot + 1.2f * kUp, 1.6f),
   };
+  phase->hint.aim = [phase] { return AimHint(*phase); };
   SpringUp(AddToyStand(root, palette), 0.15f);
   phase->OnToyPlaced.Subscribe(phase, [](LinkModel* toy) { SpringUp(toy->scaleablePart, 0.4f); });
 }

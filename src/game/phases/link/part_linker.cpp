@@ -97,4 +97,8 @@ void PartLinker::Release() {
   }
 }
 
+void PartLinker::DrawGuides(Guides& guides) const {
+  if (lastTouch_) guides.Sphere(*lastTouch_, gripRadius, Guides::kBlue);
+}
+
 }  // namespace eggshelf

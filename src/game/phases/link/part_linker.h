@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/render/guides.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -14,7 +15,7 @@ class LinkModelPart;
 class LinkModelPartProjection;
 
 /// Turns the primary pointer into grips, drags and releases of a toy's parts.
-class PartLinker : public Component {
+class PartLinker : public Component, public HasGuides {
  public:
   Event<> OnGrip;
   Event<> OnUngrip;
@@ -30,8 +31,7 @@ class PartLinker : public Component {
 
   void Initialize(LinkModel* linkModel) { linkModel_ = linkModel; }
 
-  /// Where the last grip looked for a part, for the authoring guides.
-  std::optional<Vec3> lastTouch() const { return lastTouch_; }
+  void DrawGuides(Guides& guides) const override;
 
  private:
   void Update() override;
