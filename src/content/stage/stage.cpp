@@ -1,5 +1,6 @@
 #include "content/stage/stage.h"
 
+#include "content/stage/set_backdrop.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad.h"
@@ -32,6 +33,7 @@ void BuildStage(Node* root) {
 
   Node* backdrop = root->AddChild("Backdrop");
   backdrop->Add<Backdrop>();
+  backdrop->Add<SetBackdrop>();
 
   Node* floor = root->AddChild("Floor", {0, 0, 1});
   floor->SetLocalEuler({90, 0, 0});

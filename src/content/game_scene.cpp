@@ -1,0 +1,43 @@
+#include "content/game_scene.h"
+
+#include "content/catalogue/catalogue.h"
+#include "content/dev/dev_tools.h"
+#include "content/feedback/feedback_template.h"
+#include "content/kit/kit_looks.h"
+#include "content/screens/loading_screen.h"
+#include "content/stage/stage.h"
+#include "content/ui/interface.h"
+#include "engine/scene/scene.h"
+#include "game/flow/command_invoker.h"
+#include "game/flow/launch_level_command.h"
+#include "game/flow/runtime.h"
+#include "game/flow/start_game_command.h"
+
+namespace eggshelf {
+namespace {
+
+void BuildFlow(Node* root) {
+  root->Add<Runtime>();
+  root->Add<CommandInvoker>();
+  root->AddChild("StartGame")->Add<StartGameCommand>();
+  root->AddChild("LaunchLevel")->Add<LaunchLevelCommand>();
+}
+
+void BuildGame(Node* root) {
+  Service<Catalogue>().AddManagers(root);
+  Instantiate(FeedbackTemplate(), root);
+  BuildStage(root->AddChild("Stage"));
+  Instantiate(InterfaceTemplate(), root);
+  BuildFlow(root->AddChild("Flow"));
+  Instantiate(LoadingScreenTemplate(), root);
+}
+
+}  // namespace
+
+void StartGameScene() {
+  InstallKitLooks();
+  InstallDevTools();
+  Scene::Current().Load({"Game", BuildGame});
+}
+
+}  // namespace eggshelf

@@ -1,0 +1,22 @@
+#include "playtest/playbook.h"
+
+namespace eggshelf {
+
+// One for each file of moves/.
+
+Playbook::Playbook() {
+  // In the order of a level.
+}
+
+const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {
+  for (const Overlay& overlay : overlays_) {
+    if (overlay.isShown()) return &overlay.move;
+  }
+  if (const auto found = screens_.find(situation.screen); found != screens_.end()) {
+    return &found->second;
+  }
+  const auto found = situation.phase ? phases_.find(typeid(*situation.phase)) : phases_.end();
+  return found == phases_.end() ? nullptr : &found->second;
+}
+
+}  // namespace eggshelf
