@@ -15,8 +15,9 @@ constexpr Color kLamplight = Rgb(0xFFF8E6);
 }  // namespace
 
 Color SetBackdrop::Wanted() const {
-  const auto* driver = CommandInvoker::Instance().GetCommand<LaunchLevelCommand>();
-  const bool isChoosing = driver->currentLevelPhase() && driver->PhaseId() == 0;
+  const CommandInvoker* invoker = CommandInvoker::Find();
+  const auto* driver = invoker ? invoker->GetCommand<LaunchLevelCommand>() : nullptr;
+  const bool isChoosing = driver && driver->currentLevelPhase() && driver->PhaseId() == 0;
   const auto& set = GameStash::Get().set;
   return set && !isChoosing ? Service<Catalogue>().LookOf(set->setType).palette.backdrop : home;
 }
