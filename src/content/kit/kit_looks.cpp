@@ -18,7 +18,7 @@ namespace {
 constexpr Vec3 kCardStage{400, 0, 0};
 constexpr float kBarWidth = 700;
 constexpr float kHopsPerSecond = 1.2f;
-constexpr float kHopHeight = 70;
+constexpr float kHopHeight = 50;
 constexpr float kSwayDegrees = 22;
 
 struct CardStyle {
@@ -40,11 +40,11 @@ struct ToySpot {
 };
 
 // The epic toy above, the other four on the shelf below.
-constexpr ToySpot kToySpots[] = {{{-375, -440, -400}, 135},
-                                 {{-125, -440, -400}, 135},
-                                 {{125, -440, -400}, 135},
-                                 {{375, -440, -400}, 135},
-                                 {{0, 10, -400}, 225}};
+constexpr ToySpot kToySpots[] = {{{-375, -500, -400}, 135},
+                                 {{-125, -500, -400}, 135},
+                                 {{125, -500, -400}, 135},
+                                 {{375, -500, -400}, 135},
+                                 {{0, -50, -400}, 225}};
 
 /// Moves everything on the card by the card's own clock.
 class CardMotion : public Component {

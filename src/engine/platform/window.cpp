@@ -27,6 +27,8 @@ constexpr int kIdleMilliseconds = 250;
 void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // A finger would count twice.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a driver GLX ends the process with a protocol error, where EGL reports a failure.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("there is no display to open a window on ({})", SDL_GetError());
