@@ -3,6 +3,7 @@
 // one that defines RETOUCHES supplies Retouch(), which changes the lit colour.
 
 #include "frame.glsl"
+#include "palette.glsl"
 
 #property vec4 _BaseColor 1 1 1 1
 #property sampler2D _BaseMap
@@ -156,13 +157,20 @@ vec3 Bumped(vec3 normal) {
 #endif
 
 Surface ReadSurface() {
-  vec4 color = _BaseColor * uTint;
+  vec4 color = vec4(1.0);
 #ifndef IGNORES_VERTEX_COLOR
   color *= vColor;
 #endif
 #ifdef BASE_MAP
   color *= mix(vec4(1.0), texture(_BaseMap, vUv), _MainTextureWeight);
+#ifdef EMBLEM
+  color.rgb = Stamped(color.rgb, vUv);
 #endif
+#endif
+#ifdef PALETTE
+  color.rgb = FromKeyColors(color.rgb);
+#endif
+  color *= _BaseColor * uTint;
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #ifdef QK_USE_NORMALMAP
   normal = Bumped(normal);

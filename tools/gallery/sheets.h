@@ -13,6 +13,7 @@ void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
 void DrawCrash(Gallery& gallery);
+void DrawEggs(Gallery& gallery);
 
 struct SheetMaker {
   const char* name;
@@ -23,6 +24,7 @@ struct SheetMaker {
 inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},         {"interface", DrawInterface}, {"props", DrawProps},
     {"overlays", DrawOverlays}, {"effects", DrawEffects},     {"crash", DrawCrash},
+    {"eggs", DrawEggs},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

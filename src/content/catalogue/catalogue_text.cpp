@@ -68,7 +68,8 @@ class Reader {
         {"chances", &Reader::Chances},   {"wall", &Reader::Wall},
         {"unlock", &Reader::Unlock},     {"toys_per_wall", &Reader::ToysPerWall},
         {"repeat", &Reader::Repeat},     {"pack", &Reader::Pack},
-        {"sticker", &Reader::Sticker},   {"glitter", &Reader::Glitter}};
+        {"sticker", &Reader::Sticker},   {"glitter", &Reader::Glitter},
+        {"wrapper", &Reader::Wrapper}};
     if (line.IsOver()) return;
     const std::string word = line.Word();
     if (!kLines.contains(word)) throw Error("no line begins with \"{}\"", word);
@@ -119,6 +120,12 @@ class Reader {
 
   void SetPalette(Line& line) {
     CurrentSet().look.palette = {line.Colour(), line.Colour(), line.Colour(), line.Colour()};
+  }
+
+  void Wrapper(Line& line) {
+    SetLook& look = CurrentSet().look;
+    look.print = line.Word();
+    look.emblem = line.Word();
   }
 
   void Variants(Line& line) {

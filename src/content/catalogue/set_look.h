@@ -26,6 +26,9 @@ struct SetLook {
   ModelSetType type = ModelSetType::Unknown;
   std::string name;  ///< As the player sees it.
   Palette palette;
+  // What its wrapper shows: a file of art/prints, and a picture of art/emblems.
+  std::string print = "waves";
+  std::string emblem = "star";
   std::vector<ToyLook> toys;  ///< The last is the epic one.
   // The names of the variants that its eggs play.
   std::string foil;
