@@ -1,4 +1,6 @@
+#include "content/kit/kit_looks.h"
 #include "engine/platform/application.h"
+#include "engine/ui/button.h"
 #include "kit/ads/house_card.h"
 #include "kit/analytics_log.h"
 #include "kit/kit_test.h"
@@ -59,6 +61,7 @@ TEST_F(QuorKitTest, RevokedConsentStopsAnalyticsForGoodWhereConsentApplies) {
 
 TEST_F(QuorKitTest, OnlyACardWatchedToItsEndEarnsTheReward) {
   StartKit();
+  InstallKitLooks();
   std::vector<bool> results;
   const auto show = [&] { QuorKit::showRewarded("gift", [&](bool ok) { results.push_back(ok); }); };
 
@@ -71,7 +74,7 @@ TEST_F(QuorKitTest, OnlyACardWatchedToItsEndEarnsTheReward) {
 
   show();
   RunFor(1);
-  Scene::Current().Find<HouseCard>()->Close();
+  Tap(Scene::Current().Find<HouseCard>()->closeButton->Get<Button>());
   RunFor(5);
   EXPECT_THAT(results, ElementsAre(false, true, false));
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/window_input.h"
+#include "engine/render/gl/offscreen_context.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
@@ -24,11 +25,19 @@ constexpr float kShareOfDisplay = 0.92f;  // Leaves room for the title bar.
 constexpr glm::ivec2 kSmallestSize{90, 160};
 constexpr int kIdleMilliseconds = 250;
 
+bool HasDriver() try {
+  const OffscreenContext probe;
+  return true;
+} catch (const Error&) {
+  return false;
+}
+
 void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // A finger would count twice.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Without a driver GLX ends the process with a protocol error, where EGL reports a failure.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // GLX shows a software renderer's picture with less copying than EGL does, but without a driver
+  // it ends the process with a protocol error where EGL reports a failure.
+  if (!HasDriver()) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("there is no display to open a window on ({})", SDL_GetError());
