@@ -3,9 +3,11 @@
 namespace eggshelf {
 
 // One for each file of moves/.
+void AddCrashMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
+  AddCrashMoves(*this);
 }
 
 const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {
