@@ -8,6 +8,13 @@ void AddCrashMoves(Playbook& book);
 Playbook::Playbook() {
   // In the order of a level.
   AddCrashMoves(*this);
+void AddCapsuleMoves(Playbook& book);
+void AddLinkMoves(Playbook& book);
+
+Playbook::Playbook() {
+  // In the order of a level.
+  AddCapsuleMoves(*this);
+  AddLinkMoves(*this);
 }
 
 const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {

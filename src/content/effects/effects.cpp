@@ -78,6 +78,15 @@ Template Scaled(Template effect, float scale) {
   return Changed(effect, [=](Node* root) { root->SetLocalScale(root->localScale() * scale); });
 }
 
+Template GoneWithin(Template effect, float seconds) {
+  return Changed(effect, [=](Node* root) {
+    for (ParticleSystem* system : root->GetAllInChildren<ParticleSystem>()) {
+      const float share = std::min(seconds / system->lifetime.max, 1.f);
+      system->lifetime = {system->lifetime.min * share, system->lifetime.max * share};
+    }
+  });
+}
+
 Template OnLayer(Template effect, Layer layer, int sortingOrder) {
   return Changed(effect, [=](Node* root) {
     root->SetLayerRecursively(layer);

@@ -73,6 +73,8 @@ Template Snow(Color color = kWhite);
 /// Several effects that play as one.
 Template Together(std::vector<Template> parts);
 Template Scaled(Template effect, float scale);
+/// No particle lives longer than this: for an effect whose phase is about to leave.
+Template GoneWithin(Template effect, float seconds);
 /// The effect on another layer, such as the interface's, and drawn at this place in its order.
 Template OnLayer(Template effect, Layer layer, int sortingOrder = 0);
 

@@ -15,9 +15,9 @@ namespace eggshelf {
 namespace {
 
 // Loose parts are all shown about this long, so the small ones are as easy to grab as the large.
-constexpr float kLooseLength = 0.8f;
-constexpr float kLargestLooseScale = 1.5f;
-constexpr float kSpiltShare = 0.75f;
+constexpr float kLooseLength = 0.6f;
+constexpr float kLargestLooseScale = 1.2f;
+constexpr float kSpiltShare = 1.1f;
 constexpr float kHeldScale = 1.06f;
 constexpr float kMagnetRadius = 0.6f;
 // How far from its socket a part hovers while it waits.
@@ -72,7 +72,7 @@ LinkModelPartProjection* AddGhost(Node* joint, const ModelPiece& piece, Vec3 loc
 }  // namespace
 
 ToyRig AddToyParts(LinkModel& toy, Node* body, const Model& model, const Palette& palette) {
-  toy.projectionQKMaterial = GhostLook(Rgb(0x8f9bf2, 0.46f), Rgb(0xc4bdf7));
+  toy.projectionQKMaterial = GhostLook(Rgb(0x6f8dff, 0.5f), Rgb(0xcbbcff));
   toy.highlightProjectionQKMaterial = GhostLook(Rgb(0xffd23a, 0.9f), Rgb(0xffc08a));
 
   ToyRig rig{body};

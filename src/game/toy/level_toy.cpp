@@ -1,5 +1,6 @@
 #include "game/toy/level_toy.h"
 
+#include "engine/core/error.h"
 #include "engine/scene/node.h"
 #include "game/collection/model_set.h"
 #include "game/loading/asset_load_utility.h"
@@ -7,6 +8,12 @@
 #include "game/toy/link_model.h"
 
 namespace eggshelf {
+
+std::shared_ptr<ModelInfo> ChosenToy() {
+  const auto& set = GameStash::Get().set;
+  if (!set) throw Error("no egg has been chosen");
+  return set->CheckForCurrentLevelModelInfo();
+}
 
 LinkModel* MakeLevelToy(std::shared_ptr<ModelInfo> info) {
   Node* toy = Instantiate(*AssetLoadUtility::GetPreloadedAsset(info->modelTemplate));

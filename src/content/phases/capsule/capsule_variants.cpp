@@ -30,9 +30,15 @@ void SetUpCapsulePhase(HoldCapsulePhase& phase, const Palette& palette) {
   phase.animationSpeedDrop = 0.35f;
   phase.tapAnimationSpeedRise = 1.3f;
   phase.clickDetectTime = 0.2f;
-  phase.openEpicFx = AddEffect(
-      root, Together({StarBurst(), Confetti({kGold, kWhite, palette.accent}), Shine(), Glitter()}),
-      stage::kEggCenter + 0.3f * kUp, 1.2f);
+  phase.openEpicFx =
+      AddEffect(root, Together({StarBurst(), CapsuleConfetti(palette), Shine(), Glitter()}),
+                stage::kEggCenter + 0.3f * kUp, 1.2f);
+  phase.OnComplete.Subscribe(&phase, [&phase] { phase.openEpicFx->Stop(); });
+}
+
+Template CapsuleConfetti(const Palette& palette) {
+  return effects::GoneWithin(
+      effects::Confetti({palette.main, palette.second, palette.accent, kWhite}), 1.3f);
 }
 
 Node* AddHover(Node* parent) {

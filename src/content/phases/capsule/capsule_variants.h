@@ -1,6 +1,7 @@
 // The capsule variants, each in the colours of the set being played, and what they share.
 #pragma once
 
+#include "engine/scene/template.h"
 #include "engine/tween/clip.h"
 
 namespace eggshelf {
@@ -18,6 +19,9 @@ inline constexpr float kCapsuleScale = 1.4f;
 
 /// Gives the phase its view, its pace and its epic effect.
 void SetUpCapsulePhase(HoldCapsulePhase& phase, const Palette& palette);
+
+/// Paper in the set's colours, which is gone before the phase is.
+Template CapsuleConfetti(const Palette& palette);
 
 /// A new child that drifts gently up and down.
 Node* AddHover(Node* parent);

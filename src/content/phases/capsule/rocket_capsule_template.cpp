@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kFlightSeconds = 2.7f;
 constexpr float kBurst = 0.64f;  // Of the flight; the small capsule sinks for the rest of it.
-constexpr Vec3 kBurstPoint{0, 0.75f, 0};
+constexpr Vec3 kBurstPoint{0, 0.35f, 0};
 constexpr Vec3 kNozzle{0, -0.68f, 0};
 
 RocketWickController* AddWick(Node* fuse) {
@@ -34,9 +34,9 @@ RocketWickController* AddWick(Node* fuse) {
 void AddFlightPath(Clip& clip, Node* rocket) {
   constexpr int kLoopKeys = 12;
   constexpr float kLoopStart = 0.3f;
-  constexpr float kLoopRadius = 0.55f;
-  constexpr float kLoopDepth = 1.2f;
-  Clip::Keys way = {{0, kZero}, {0.07f, 0.1f * kDown}, {0.18f, 0.12f * kUp}};
+  constexpr float kLoopRadius = 0.42f;
+  constexpr float kLoopDepth = 1.5f;
+  Clip::Keys way = {{0, kZero}, {0.07f, 0.1f * kDown}, {0.18f, 0.05f * kUp}};
   Clip::Keys turn = {{0.18f, kZero}};
   for (int key = 0; key <= kLoopKeys; ++key) {
     const float share = static_cast<float>(key) / kLoopKeys;
@@ -59,9 +59,8 @@ void AddFlightPath(Clip& clip, Node* rocket) {
 
 Template Firework(const Palette& palette) {
   using namespace effects;
-  return Together({Scaled(StarBurst(palette.accent), 1.5f), Scaled(Sparks(palette.main), 2),
-                   Scaled(Ring(palette.second), 1.6f),
-                   Confetti({palette.main, palette.second, palette.accent, kWhite})});
+  return Together({Scaled(StarBurst(palette.accent), 1.2f), Scaled(Sparks(palette.main), 2),
+                   Ring(palette.second), CapsuleConfetti(palette)});
 }
 
 }  // namespace

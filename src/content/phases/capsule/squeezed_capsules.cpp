@@ -27,10 +27,8 @@ StandartCapsulePhase* AddSqueezePhase(Node* root, const Palette& palette) {
   phase->openDetectTime = kPop;
   phase->openFxTime = kPop;
   phase->holdFx = AddEffect(root, Glitter(palette.accent), stage::kEggCenter);
-  phase->openFx = AddEffect(
-      root,
-      Together({StarBurst(), Confetti({palette.main, palette.second, palette.accent, kWhite})}),
-      stage::kEggCenter + 0.3f * kUp);
+  phase->openFx = AddEffect(root, Together({StarBurst(), CapsuleConfetti(palette)}),
+                            stage::kEggCenter + 0.3f * kUp);
 
   Capsule* capsule = root->AddChild("Capsule", stage::kEggCenter)->Add<Capsule>();
   capsule->scaleAtStart = true;
@@ -107,6 +105,7 @@ void BuildVoxelCapsulePhase(Node* root) {
   StandartCapsulePhase* phase = AddSqueezePhase(root, palette);
   phase->holdSound = SoundNamed("blocks_hold");
   phase->openSound = SoundNamed("blocks_burst");
+  phase->delayToRotate = 0.25f;
   phase->vibrationType = VibrationPalleteType::RobloxOpen;
 
   Capsule& capsule = *phase->capsule;

@@ -34,13 +34,26 @@ Node* AddSurface(Camera* view, std::string name, float depth, Layer layer) {
   return surface;
 }
 
+/// It passes through the held part's ghost. Below that it steps towards the camera, so that the
+/// part comes up in front of the tray, the podium and the toy instead of through them.
+Node* AddMoveSurface(Camera* view) {
+  constexpr float kStepDown = 0.62f;
+  constexpr float kStepOut = 1.7f;
+  Node* surface = AddSurface(view, "MoveSurface", 0, kMoveLayer);
+  BoxCollider* step = surface->Add<BoxCollider>();
+  step->size = {30, 30, kStepOut};
+  step->center = {0, -kStepDown - step->size.y / 2, -kStepOut / 2};
+  step->isTrigger = true;
+  return surface;
+}
+
 PartLinker* AddLinker(Node* root, Camera* view) {
   PartLinker* linker = root->Add<PartLinker>();
   // A touch anywhere on a dish takes its part.
   AddSurface(view, "TraySurface", PartTray::kDepth, kTrayLayer);
   linker->gripMask = MaskOf(Layer::Choose, kTrayLayer);
-  linker->gripRadius = 0.55f;
-  linker->moveSurface = AddSurface(view, "MoveSurface", 0, kMoveLayer);
+  linker->gripRadius = 0.42f;
+  linker->moveSurface = AddMoveSurface(view);
   linker->rayMoveMask = MaskOf(kMoveLayer);
   linker->gripOffset = 0.15f * view->node()->up();
   return linker;
@@ -82,9 +95,8 @@ void BuildLinkPhase(Node* root) {
   phase->partsContainer = root->Add<ModelPartsContainer>();
   root->Add<PartTray>()->Build(phase->phaseView, *phase->partsContainer, palette);
   phase->completeFxes = {
-      AddEffect(root, Confetti(), stage::kToySpot + kUp),
-      AddEffect(root, Puff(), stage::kToySpot + 0.1f * kUp, 1.2f),
-      AddEffect(root, Sparkles(), stage::kToySpot + 1.2f * kUp, 1.6f),
+      AddEffect(root, GoneWithin(Confetti(), 1.55f), stage::kToySpot + 1.3f * kUp),
+      AddEffect(root, Sparkles(), stage::kToySpot + 1.2f * kUp, 1.3f),
   };
   phase->hint.aim = [phase] { return AimHint(*phase); };
   SpringUp(AddToyStand(root, palette), 0.15f);

@@ -15,7 +15,8 @@ constexpr int kMostInRow = 3;
 // In pixels of the screen.
 constexpr Vec2 kTrayMiddle{540, 305};
 constexpr Vec2 kPitch{335, 288};
-constexpr float kDishBehind = 0.6f;
+constexpr float kDishBehind = 0.45f;
+constexpr float kDishScale = 0.76f;
 
 /// One row, or two of which the upper is the longer.
 Vec2 PlaceOnScreen(int index, int parts) {
@@ -57,7 +58,7 @@ void PartTray::Update() {
     const bool isTaken = !place.spot->children().empty();
     if (std::exchange(place.isShown, isTaken) == isTaken) continue;
     tween::KillAll(place.dish);
-    tween::Scale(place.dish, isTaken ? 1.f : 0.f, 0.35f)
+    tween::Scale(place.dish, isTaken ? kDishScale : 0.f, 0.35f)
         .Ease(isTaken ? Ease::OutBack : Ease::InBack);
   }
 }

@@ -14,8 +14,8 @@ struct Palette;
 /// when its spot holds a part and shrinks away when the part has left for the toy.
 class PartTray : public Component {
  public:
-  /// How far from the camera the parts lie: behind the toy, so that a held part passes over them.
-  static constexpr float kDepth = 9.4f;
+  /// How far from the camera the parts lie: just before the podium, which they fly past.
+  static constexpr float kDepth = 7.1f;
 
   /// Gives the container its spots, as children of the view.
   void Build(Camera* view, ModelPartsContainer& container, const Palette& palette);

@@ -4,7 +4,6 @@
 #include "engine/render/particle_system_utility.h"
 #include "engine/scene/time.h"
 #include "game/camera/eye.h"
-#include "game/collection/model_set.h"
 #include "game/feedback/sound.h"
 #include "game/input/input_handler.h"
 #include "game/phases/capsule/capsule_shell.h"
@@ -35,7 +34,7 @@ void HoldCapsulePhase::Initialize(const LevelPhase&) {
   epicToyScreen_ = UIScreens::Instance().GetElement<IEpicToyScreen>();
   hint.Setup<CapsuleTutorialScreen>(this, &saved::Tutorial::openCapsuleShowed,
                                     [this] { return isCapsuleOpenDetected_ || !enabled(); });
-  modelInfoFromStash_ = GameStash::Get().set->CheckForCurrentLevelModelInfo();
+  modelInfoFromStash_ = ChosenToy();
 }
 
 void HoldCapsulePhase::Play() {

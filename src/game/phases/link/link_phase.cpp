@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "game/camera/eye.h"
-#include "game/collection/model_set.h"
 #include "game/feedback/sound.h"
 #include "game/feedback/vibration_initiator.h"
 #include "game/phases/link/model_parts_container.h"
@@ -55,7 +54,7 @@ void LinkPhase::TakeToy() {
   if (stash.linkModel) {
     linkModel = stash.linkModel;
   } else if (!linkModel) {
-    linkModel = MakeLevelToy(stash.set->CheckForCurrentLevelModelInfo());
+    linkModel = MakeLevelToy(ChosenToy());
   }
   stash.linkModel = linkModel;
   linkModel->node()->SetParent(nullptr);

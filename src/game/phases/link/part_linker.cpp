@@ -54,7 +54,10 @@ void PartLinker::Grip(Vec2 pointer) {
   partInGripProjection_->Show();
   partInGripProjection_->Highlight();
   const Node* ghost = partInGripProjection_->node();
-  if (moveSurface) moveSurface->SetPosition(ghost->position());
+  if (moveSurface) {
+    const Vec3 sight = ghost->position() - Eye::Instance().node()->position();
+    moveSurface->SetPose({ghost->position(), LookRotation(sight)});
+  }
   part->Grip();
   part->UpdateRotation(ghost->rotation());
   for (const Ref<LinkModelPart>& other : linkModel_->useableParts) {

@@ -23,8 +23,8 @@ class PartLinker : public Component, public HasGuides {
   LayerMask gripMask = MaskOf(Layer::Choose);
   /// The layers of the surface that a held part slides over.
   LayerMask rayMoveMask = 0;
-  /// Optional: that surface's node. It is moved to the held part's ghost, so that what looks close
-  /// on the screen is close, however deep in the toy the ghost lies.
+  /// Optional: that surface's node. It is put through the held part's ghost, square to the eye, so
+  /// that what looks close on the screen is close, however deep in the toy the ghost lies.
   Ref<Node> moveSurface;
   Vec3 gripOffset = kZero;  ///< From the finger to the held part.
   float gripRadius = 0.3f;  ///< Parts are looked for this far around the point touched.
