@@ -3,16 +3,13 @@
 namespace eggshelf {
 
 // One for each file of moves/.
-void AddCrashMoves(Playbook& book);
-
-Playbook::Playbook() {
-  // In the order of a level.
-  AddCrashMoves(*this);
 void AddCapsuleMoves(Playbook& book);
+void AddCrashMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
+  AddCrashMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
 }

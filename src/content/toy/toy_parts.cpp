@@ -18,7 +18,7 @@ namespace {
 constexpr float kLooseLength = 0.6f;
 constexpr float kLargestLooseScale = 1.2f;
 constexpr float kSpiltShare = 1.1f;
-constexpr float kHeldScale = 1.06f;
+constexpr float kHeldScale = 0.96f;  // It is carried nearer to the camera than the toy stands.
 constexpr float kMagnetRadius = 0.6f;
 // How far from its socket a part hovers while it waits.
 constexpr float kHoverDistance = 0.13f;
