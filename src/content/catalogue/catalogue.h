@@ -17,6 +17,7 @@ class Catalogue {
   /// Every set, even one whose toys have not been made.
   const std::vector<CatalogueText::Set>& sets() const { return text_.sets; }
   const std::vector<WallLook>& walls() const { return text_.walls; }
+  const std::vector<StickerSetData>& stickerPacks() const { return text_.stickerPacks; }
   /// Raises an error when there is no such set.
   const SetLook& LookOf(ModelSetType type) const;
 

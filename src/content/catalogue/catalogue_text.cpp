@@ -174,7 +174,8 @@ class Reader {
     if (out_.stickerPacks.empty()) throw Error("this line belongs under a pack");
     StickerInfo& sticker = out_.stickerPacks.back().stickerInfos.emplace_back();
     sticker.sprite = line.Word();
-    sticker.scale = Vec3(line.Pair(), 1);
+    const Vec2 size = line.Pair();
+    sticker.scale = Vec3(size, size.x);  // It reaches as far round the toy as it is wide.
     sticker.rewardKey += AssetLoadUtility::GetName(sticker.sprite);
   }
 

@@ -95,10 +95,7 @@ void ModelSetSystem::LoadStickers() {
     const auto& pack = packs[(first + i * kPackStride) % packs.size()];
     if (std::ranges::count(offered, pack) > 0) continue;
     offered.push_back(pack);
-    for (const StickerInfo& sticker : pack->stickerInfos) {
-      AssetLoadUtility::PreloadAssetAsync(sticker.sprite);
-      if (sticker.glitterMap) AssetLoadUtility::PreloadAssetAsync(sticker.glitterMap);
-    }
+    pack->Preload();
   }
 }
 

@@ -9,6 +9,8 @@
 
 namespace eggshelf {
 
+class Material;
+
 /// The authored settings of one sticker.
 struct StickerInfo {
   AssetRef<Sprite> sprite;
@@ -27,12 +29,17 @@ struct StickerInfo {
   std::string rewardKey = "sticker_";
 
   float AspectX() const { return scale.x / scale.y; }
+  /// Gives a sticker material its flip-book and glitter settings.
+  void ApplyFlipBook(Material& material) const;
 };
 
 /// A pack of stickers.
 struct StickerSetData {
   std::string name;
   std::vector<StickerInfo> stickerInfos;
+
+  /// Starts loading its pictures.
+  void Preload() const;
 };
 
 }  // namespace eggshelf

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace eggshelf {
+
+/// Carries a `Sticker`.
+Template StickerTemplate();
+/// Carries a `BakedSticker`, for `RecreateStickers`.
+Template BakedStickerTemplate();
+
+}  // namespace eggshelf

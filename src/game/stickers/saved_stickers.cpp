@@ -1,0 +1,108 @@
+#include "game/stickers/saved_stickers.h"
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/collection/model_set_system.h"
+#include "game/loading/asset_load_utility.h"
+#include "game/save/player_data.h"
+#include "game/stickers/baked_sticker.h"
+#include "game/stickers/sticker_atlas.h"
+#include "game/stickers/sticker_meshes.h"
+#include "game/stickers/stickers_mesh_manager.h"
+
+namespace eggshelf {
+namespace {
+
+// A toy that wears more stickers than this gets coarser ones, to stay about as cheap.
+constexpr size_t kUsualStickers = 7;
+constexpr int kFineCells = 4;
+constexpr int kCoarseCells = 2;
+
+/// A record with all that it names.
+struct Loaded {
+  const saved::SavedSticker* record = nullptr;
+  SpritePtr sprite;
+  TexturePtr glitterMap;
+  MeshPtr mesh;
+};
+
+std::vector<Loaded> Load(const SavedStickers& records) {
+  std::vector<Loaded> stickers;
+  for (const saved::SavedSticker& record : records) {
+    const StickersCollectionData& art = ModelSetSystem::Instance().stickersCollection;
+    const MeshPtr mesh = StickersMeshManager::GetMesh(record.stickerMeshIndex);
+    if (!mesh) continue;
+    try {
+      const AssetRef<Texture> map = art.GetSDFTextureByName(record.sdfTextureName);
+      stickers.push_back(
+          {&record, AssetLoadUtility::GetPreloadedAsset(art.GetSpriteByName(record.stickerName)),
+           map ? AssetLoadUtility::GetPreloadedAsset(map) : nullptr, mesh});
+    } catch (const Error& error) {
+      LogWarning("A sticker of {} is left out: {}", record.modelName, error.what());
+    }
+  }
+  return stickers;
+}
+
+/// From the space of the stored mesh to that of the toy's body.
+Mat4 PlacementOf(const saved::SavedSticker& record) {
+  return Compose(record.localPosition, record.localRotation, record.mainLocalScale) *
+         Compose(kZero, Euler(record.stickerAngleOffset), record.localScale);
+}
+
+}  // namespace
+
+SavedStickers SavedStickersOf(std::string_view toyName, int shelfId) {
+  SavedStickers records;
+  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
+    if (record.modelName == toyName && record.shelfId == shelfId) records.push_back(record);
+  }
+  return records;
+}
+
+void DropLeftoverStickers(std::string_view toyName, int shelfId) {
+  PlayerData& player = PlayerData::Instance();
+  const bool isOwned = player.Owns(toyName, shelfId);
+  const auto isLeftover = [&](const saved::SavedSticker& record) {
+    return record.modelName == toyName && record.shelfId == shelfId &&
+           (!isOwned || record.isDuplicate);
+  };
+  if (std::erase_if(player.savedStickers.Value, isLeftover) > 0) player.savedStickers.Save();
+}
+
+std::vector<Ref<Node>> RecreateStickers(Node* body, const Template& stickerTemplate,
+                                        const SavedStickers& records) {
+  std::vector<Ref<Node>> nodes;
+  for (const Loaded& sticker : Load(records)) {
+    Node* node = Instantiate(stickerTemplate, body);
+    node->SetLayerRecursively(body->layer);
+    node->Get<BakedSticker>()->Create(std::ssize(nodes), *sticker.record, *sticker.sprite,
+                                      sticker.glitterMap);
+    nodes.push_back(node);
+  }
+  return nodes;
+}
+
+Node* RecreateLightStickers(Node* body, const SavedStickers& records) {
+  const std::vector<Loaded> stickers = Load(records);
+  if (stickers.empty()) return nullptr;
+  StickerAtlas& atlas = Service<StickerAtlas>();
+  const int cells = stickers.size() <= kUsualStickers ? kFineCells : kCoarseCells;
+  const auto merged = std::make_shared<Mesh>();
+  for (const Loaded& sticker : stickers) {
+    Mesh light = CoarseSticker(*sticker.mesh, cells);
+    const Rect cell =
+        atlas.CellOf(sticker.sprite->texture, sticker.record->flipBookScale, sticker.glitterMap);
+    for (Vec2& uv : light.uvs) uv = cell.min + uv * cell.Size();
+    merged->Append(light, PlacementOf(*sticker.record));
+  }
+  merged->Changed();
+  Node* node = body->AddChild("Stickers");
+  AddMesh(node, merged, atlas.material())->castShadows = false;
+  return node;
+}
+
+}  // namespace eggshelf

@@ -1,0 +1,31 @@
+// The stickers that the save holds for a toy, and putting them on it again.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/save/saved_records.h"
+
+namespace eggshelf {
+
+class Node;
+struct Template;
+
+using SavedStickers = std::vector<saved::SavedSticker>;
+
+/// In the order in which they were stuck on, those of a second copy of the toy included.
+SavedStickers SavedStickersOf(std::string_view toyName, int shelfId);
+/// Forgets what an unfinished level left on this toy: everything if the player does not own it,
+/// else what is on its second copy.
+void DropLeftoverStickers(std::string_view toyName, int shelfId);
+
+/// One copy of the template, which carries a `BakedSticker`, for each record. `body` has the space
+/// of the toy's model. A sticker whose picture or mesh is lost is left out.
+std::vector<Ref<Node>> RecreateStickers(Node* body, const Template& stickerTemplate,
+                                        const SavedStickers& records);
+/// The same for a toy in a crowd: one new child, which is one draw of a few dozen triangles a
+/// sticker, and does not glitter. Null when there is nothing to show.
+Node* RecreateLightStickers(Node* body, const SavedStickers& records);
+
+}  // namespace eggshelf
