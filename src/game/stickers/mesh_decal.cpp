@@ -47,7 +47,7 @@ void NewQuad(const Vertex& a, const Vertex& b, const Vertex& c, Vec3 face,
 
 void AddClipped(const Triangle& triangle, std::vector<Triangle>& kept) {
   std::vector<Triangle> pieces{triangle};
-  for (const Vec3 face : kFaces) {
+  for (const Vec3& face : kFaces) {
     for (const Triangle& piece : std::exchange(pieces, {})) {
       if (!piece.Slice(face, pieces)) pieces.push_back(piece);
     }
@@ -123,7 +123,7 @@ void MeshDecal::Collect(const Node& target, std::vector<Triangle>& kept) const {
   const Mat4 toBox = glm::inverse(node()->matrix()) * target.matrix();
   const Quat turn = glm::conjugate(node()->rotation()) * target.rotation();
   std::vector<Vec3> positions;
-  for (const Vec3 position : source->positions) positions.emplace_back(toBox * Vec4(position, 1));
+  for (const Vec3& position : source->positions) positions.emplace_back(toBox * Vec4(position, 1));
   const auto vertex = [&](uint32_t i) {
     return Vertex{positions[i], source->normals.empty() ? kZero : turn * source->normals[i],
                   Vec4(source->tangents.empty() ? kZero : turn * Vec3(source->tangents[i]), 0),

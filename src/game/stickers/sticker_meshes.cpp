@@ -64,7 +64,7 @@ Mesh WeldedSticker(const Mesh& decal) {
     const glm::ivec3 at = glm::round(knot.position * kWeldSteps);
     const glm::ivec3 facing = glm::round(knot.normal * 8.f);
     const auto [entry, isNew] =
-        numbers.insert({{at.x, at.y, at.z, facing.x, facing.y, facing.z}, numbers.size()});
+        numbers.try_emplace({at.x, at.y, at.z, facing.x, facing.y, facing.z}, numbers.size());
     if (isNew) Add(welded, knot);
     welded.indices.push_back(entry->second);
   }
