@@ -9,6 +9,9 @@ namespace eggshelf {
 
 /// One run of the gallery: what was asked for, and what has been drawn.
 struct Gallery {
+  /// Takes the name of a set's type, or of its toy file.
+  bool IsAskedFor(std::string_view setName) const;
+
   FilePath out;
   std::string set;      // Only this set type; every set when empty.
   bool guides = false;  // The studio sees to these.

@@ -11,6 +11,7 @@ void DrawInterface(Gallery& gallery);
 void DrawProps(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
+void DrawDioramas(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
 void DrawCrash(Gallery& gallery);
 void DrawEggs(Gallery& gallery);
@@ -22,7 +23,7 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},         {"interface", DrawInterface}, {"props", DrawProps},
+    {"toys", DrawToys}, {"dioramas", DrawDioramas},         {"interface", DrawInterface}, {"props", DrawProps},
     {"overlays", DrawOverlays}, {"effects", DrawEffects},     {"crash", DrawCrash},
     {"eggs", DrawEggs},
 };

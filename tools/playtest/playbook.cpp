@@ -12,6 +12,13 @@ Playbook::Playbook() {
   AddCrashMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
+void AddChoiceMoves(Playbook& book);
+void AddLocationMoves(Playbook& book);
+
+Playbook::Playbook() {
+  // In the order of a level.
+  AddChoiceMoves(*this);
+  AddLocationMoves(*this);
 }
 
 const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {

@@ -3,12 +3,16 @@
 #include "content/toy/toy_parts.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/tween/animator.h"
+#include "game/phases/location/location_model.h"
 #include "game/toy/link_model.h"
 
 namespace eggshelf {
 namespace {
+
+constexpr float kGripRadius = 1.35f;
 
 // root (LinkModel) > Scaleable > Rig (Animator) > Body > a joint for each part > its ghost
 void BuildToy(Node* root, const SetLook& set, const ToyLook& look) {
@@ -18,6 +22,10 @@ void BuildToy(Node* root, const SetLook& set, const ToyLook& look) {
   Node* rig = toy->scaleablePart->AddChild("Rig");
   const ToyRig joints = AddToyParts(*toy, rig->AddChild("Body"), *model, set.palette);
   toy->projectionAnimator = AddToyAnimator(rig, joints, model->properties.Text("idle"));
+  root->Add<LocationModel>();
+  SphereCollider* grip = root->Add<SphereCollider>();
+  grip->center = kUp;
+  grip->radius = kGripRadius;
   // What the later phases need of a toy goes on `root` here, beside its `LinkModel`.
 }
 

@@ -13,15 +13,6 @@ namespace {
 const Bounds kToyFrame{{-1.05f, 0, -0.3f}, {1.05f, 2.4f, 0.3f}};
 constexpr glm::ivec2 kCell{390, 450};
 
-// "MonstersAsPets", "monsters_as_pets" and "toys/monsters_as_pets" all name one file.
-std::string Plain(std::string_view name) {
-  std::string plain;
-  for (const unsigned char letter : name.substr(name.rfind('/') + 1)) {
-    if (letter != '_') plain += static_cast<char>(std::tolower(letter));
-  }
-  return plain;
-}
-
 size_t Triangles(const Model& toy, MeshPtr ModelPiece::*mesh) {
   size_t count = 0;
   for (const ModelPiece& piece : toy.pieces)
@@ -74,7 +65,7 @@ void DrawSet(Gallery& gallery, const std::string& bundle) {
 void DrawToys(Gallery& gallery) {
   const int before = gallery.sets;
   for (const std::string& bundle : AssetKeysUnder("toys")) {
-    if (gallery.set.empty() || Plain(gallery.set) == Plain(bundle)) DrawSet(gallery, bundle);
+    if (gallery.IsAskedFor(bundle)) DrawSet(gallery, bundle);
   }
   if (gallery.sets == before) throw std::runtime_error("there is no set named " + gallery.set);
 }

@@ -26,13 +26,23 @@ Overlay* AddTapHint(Node* host, Vec2 position) {
   return overlay;
 }
 
+/// Its owner tells it where to drag.
+template <class Overlay>
+Overlay* AddDrivenHint(Node* host) {
+  Overlay* overlay = AddOverlay<Overlay>(host);
+  overlay->hand = ui::AddDrivenHand(overlay->node(), overlay->handInValue);
+  overlay->handMoveDuration = 0.7f;
+  overlay->handOutDuration = 0.6f;
+  return overlay;
+}
+
 }  // namespace
 
 Node* AddTutorialsScreen(Node* canvas) {
   Node* host = ui::AddScreen<TutorialsScreen>(canvas, "Hints")->node();
   host->Add<Foreground>();
 
-  AddDragHint<ChoiceTutorialScreen>(host, {{130, -380}, {110, -60}, {0, 220}}, 2);
+  AddDrivenHint<ChoiceTutorialScreen>(host)->handInDuration = 0.6f;
   AddDragHint<FoilTutorialScreen>(host, {{20, 260}, {20, -320}}, 1.6f);
   AddDragHint<CrashTutorialScreen>(host, {{-130, 170}, {150, 40}, {-150, -110}, {130, -260}}, 3);
   AddDragHint<LinkTutorialScreen>(host, {{-200, -520}, {-150, -180}, {0, 60}}, 2);
@@ -49,10 +59,7 @@ Node* AddTutorialsScreen(Node* canvas) {
   location->hand = ui::AddDraggingHand(location->node(), {anchor::kBottomLeft, {540, 420}},
                                        {{0, 90}, {60, 340}, {0, 580}}, 2);
 
-  auto* fight = AddOverlay<TapDragFightTutorialScreen>(host);
-  fight->hand = ui::AddDrivenHand(fight->node(), fight->handInValue);
-  fight->handMoveDuration = 0.7f;
-  fight->handOutDuration = 0.6f;
+  AddDrivenHint<TapDragFightTutorialScreen>(host);
   return host;
 }
 

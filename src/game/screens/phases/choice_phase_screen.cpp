@@ -25,11 +25,14 @@ void ChoicePhaseScreen::Created() {
   });
 }
 
+bool ChoicePhaseScreen::AreFightsOpen() {
+  return QuorKit::gameConfig().enableFight == 1 &&
+         PlayerData::Instance().items.Value.size() >= kToysForAFight;
+}
+
 void ChoicePhaseScreen::Show(bool immediately) {
-  const PlayerData& player = PlayerData::Instance();
-  teamButton->node()->SetActive(QuorKit::gameConfig().enableFight == 1 &&
-                                player.items.Value.size() >= kToysForAFight);
-  teamButtonNewWarning->SetActive(player.fightWarningData.Value.isNeedToShow);
+  teamButton->node()->SetActive(AreFightsOpen());
+  teamButtonNewWarning->SetActive(PlayerData::Instance().fightWarningData.Value.isNeedToShow);
   PhaseScreen::Show(immediately);
   pop_.Hide(acceptButton, true);
   OnShow();

@@ -22,6 +22,9 @@ class ChoicePhaseScreen : public PhaseScreen {
   Ref<Node> handTeamTutorial;
   Ref<Node> handFortuneTutorial;
 
+  /// Fights are switched on, and the player has toys enough for a team.
+  static bool AreFightsOpen();
+
   void Show(bool immediately) override;
   void ShowButton() { pop_.Show(acceptButton); }
   void HideButton() { pop_.Hide(acceptButton); }

@@ -16,13 +16,16 @@ Vec3 ITutorialScreen::OverScenePoint(Vec3 position) {
   return UIScreens::Instance().canvas->ScreenToWorld(camera->WorldToScreenPoint(position));
 }
 
-void ChoiceTutorialScreen::Hidden() {
-  isShown_ = false;
-  GestureTutorialScreen::Hidden();
+void ChoiceTutorialScreen::Follow(Ref<Node> egg, Ref<Node> pedestal) {
+  egg_ = egg;
+  pedestal_ = pedestal;
 }
 
-void ChoiceTutorialScreen::LateUpdate() {
-  hand->SetActive(isShown_ && !ItemChooserLock::Get().IsDisabled &&
+void ChoiceTutorialScreen::Update() {
+  if (egg_ && pedestal_) {
+    handPoints = {OverScenePoint(egg_->position()), OverScenePoint(pedestal_->position())};
+  }
+  hand->SetActive(!ItemChooserLock::Get().IsDisabled &&
                   UIScreens::Instance().CurrentScreen == TypeScreen::CHOICE_PHASE_SCREEN);
 }
 
@@ -35,31 +38,32 @@ void TapTeamCombineTutorialScreen::UpdateHandPosition(const Node* target) {
 }
 
 void TapDragFightTutorialScreen::InitiliazePoints(const Node* first, const Node* second) {
-  handPoints_ = {OverScenePoint(first->position() + handOffset),
-                 OverScenePoint(second->position() + handOffset)};
+  handPoints = {OverScenePoint(first->position() + handOffset),
+                OverScenePoint(second->position() + handOffset)};
 }
 
-void TapDragFightTutorialScreen::Shown() {
+void DragTutorialScreen::Shown() {
   Hidden();
   handLoop_ = StartSequence(HandLoop());
 }
 
-void TapDragFightTutorialScreen::Hidden() {
+void DragTutorialScreen::Hidden() {
   handLoop_.Stop();
   step_.Kill();
   hand->Get<Animator>()->SetFloat("time", 0);
 }
 
-Sequence TapDragFightTutorialScreen::HandLoop() {
+Sequence DragTutorialScreen::HandLoop() {
   while (true) {
-    hand->SetPosition(handPoints_.first);
-    co_await (step_ = AnimateHand(0, handInValue, handInDuration));
-    co_await (step_ = tween::Move(hand, handPoints_.second, handMoveDuration));
+    const Action keepToStart = [this] { hand->SetPosition(handPoints.first); };
+    keepToStart();
+    co_await (step_ = AnimateHand(0, handInValue, handInDuration).OnUpdate(this, keepToStart));
+    co_await (step_ = tween::Move(hand, handPoints.second, handMoveDuration));
     co_await (step_ = AnimateHand(handInValue, 1, handOutDuration));
   }
 }
 
-Tween TapDragFightTutorialScreen::AnimateHand(float from, float to, float duration) {
+Tween DragTutorialScreen::AnimateHand(float from, float to, float duration) {
   Animator* animator = hand->Get<Animator>();
   return tween::Float(animator, from, to, duration,
                       [animator](float time) { animator->SetFloat("time", time); });

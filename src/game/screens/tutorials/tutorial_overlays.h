@@ -33,16 +33,6 @@ class StickerTutorialScreen : public GestureTutorialScreen {};
 class TapTutorialScreen : public GestureTutorialScreen {};
 class TapDuplicateTutorialScreen : public ITutorialScreen {};
 
-/// The egg choice goes on beneath the wheel, the settings and the fights, and so does its hint:
-/// the hand keeps out of sight whenever the eggs cannot be dragged.
-class ChoiceTutorialScreen : public GestureTutorialScreen {
-  void Shown() override { isShown_ = true; }
-  void Hidden() override;
-  void LateUpdate() override;
-
-  bool isShown_ = false;
-};
-
 class LocationTutorialScreen : public GestureTutorialScreen {
  public:
   void InitializeHandPosition(Vec2 screenPosition);
@@ -55,17 +45,18 @@ class TapTeamCombineTutorialScreen : public ITutorialScreen {
   void UpdateHandPosition(const Node* target);
 };
 
-/// Drags from one fighter to another, over and over. The hand's animator follows "time".
-class TapDragFightTutorialScreen : public ITutorialScreen {
+/// Drags from one point to another, over and over. The hand's animator follows "time".
+class DragTutorialScreen : public ITutorialScreen {
  public:
-  Vec3 handOffset = kZero;  ///< In world units.
   /// The animator's time at which the finger is down.
   float handInValue = 0.3f;
   float handInDuration = 0.3f;
   float handOutDuration = 0.3f;
   float handMoveDuration = 0.3f;
 
-  void InitiliazePoints(const Node* first, const Node* second);
+ protected:
+  /// On the canvas.
+  std::pair<Vec3, Vec3> handPoints{kZero, kZero};
 
  private:
   void Shown() override;
@@ -73,9 +64,30 @@ class TapDragFightTutorialScreen : public ITutorialScreen {
   Sequence HandLoop();
   Tween AnimateHand(float from, float to, float duration);
 
-  std::pair<Vec3, Vec3> handPoints_{kZero, kZero};
   SequenceHandle handLoop_;
   Tween step_;
+};
+
+/// The egg choice goes on beneath the wheel, the settings and the fights, and so does its hint:
+/// the hand keeps out of sight whenever the eggs cannot be dragged.
+class ChoiceTutorialScreen : public DragTutorialScreen {
+ public:
+  /// The hand keeps to the egg, wherever it rolls.
+  void Follow(Ref<Node> egg, Ref<Node> pedestal);
+
+ private:
+  void Update() override;
+
+  Ref<Node> egg_;
+  Ref<Node> pedestal_;
+};
+
+/// From one fighter to another.
+class TapDragFightTutorialScreen : public DragTutorialScreen {
+ public:
+  Vec3 handOffset = kZero;  ///< In world units.
+
+  void InitiliazePoints(const Node* first, const Node* second);
 };
 
 }  // namespace eggshelf

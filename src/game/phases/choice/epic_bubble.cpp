@@ -1,0 +1,31 @@
+#include "game/phases/choice/epic_bubble.h"
+
+#include "engine/ui/text.h"
+
+namespace eggshelf {
+namespace {
+
+constexpr float kOvershoot = 1.1f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.1f;
+
+}  // namespace
+
+void EpicBubble::Show(float percent) {
+  scaleTweener_.Kill();
+  percentText->text = std::to_string(std::lround(percent)) + "%";
+  scaleTweener_ = Timeline(this)
+                      .Append(tween::Scale(scaleBody, startScale_ * kOvershoot, kPopSeconds))
+                      .Append(tween::Scale(scaleBody, startScale_, kSettleSeconds));
+}
+
+void EpicBubble::Hide(bool immediate) {
+  scaleTweener_.Kill();
+  if (immediate) {
+    scaleBody->SetLocalScale(0.f);
+  } else {
+    scaleTweener_ = tween::Scale(scaleBody, 0.f, kPopSeconds);
+  }
+}
+
+}  // namespace eggshelf
