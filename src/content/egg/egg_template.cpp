@@ -1,5 +1,5 @@
 #include "content/catalogue/catalogue_parts.h"
-#include "content/models/model_nodes.h"
+#include "content/egg/wrapped_egg.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
 #include "engine/physics/collider.h"
@@ -19,20 +19,19 @@ constexpr float kMass = 10;
 // Wrappers stand upright; the egg's long axis is its z.
 constexpr Vec3 kLaidDown{90, 0, 0};
 
-constexpr float kTitleRadius = 1.3f;
+constexpr float kTitleRadius = 1.32f;
 constexpr float kWidestTitle = 150;  // Degrees of the arch.
-constexpr float kLargestLetter = 0.56f;
+constexpr float kLargestLetter = 0.46f;
 constexpr float kTracking = 0.07f;  // Ems.
 constexpr float kLetterMass = 0.4f;
 
-void AddLetter(Node* title, char sign, float degrees, float size, Color color) {
+void AddLetter(Node* title, char sign, float degrees  , float size) {
   Node* letter = title->AddChild("Letter");
   letter->SetLocalEuler({0, 0, degrees});
   RigidBody* body = letter->Add<RigidBody>();
   body->isKinematic = true;
   body->mass = kLetterMass;
   Text* text = Text::AddToWorld(letter, {sign}, size, Vec2(2 * size));
-  text->color = color;
   text->node()->SetLocalPosition(kUp * kTitleRadius);
 }
 
@@ -48,7 +47,7 @@ Node* AddTitle(Node* parent, const SetLook& set) {
   float pen = -ems / 2;
   for (char sign : set.name) {
     const float middle = pen + width(sign) / 2;
-    if (sign != ' ') AddLetter(title, sign, -middle * degreesPerEm, size, kWhite);
+    if (sign != ' ') AddLetter(title, sign, -middle * degreesPerEm, size);
     pen += width(sign);
   }
   title->Add<Animator>()->states = {
@@ -58,10 +57,10 @@ Node* AddTitle(Node* parent, const SetLook& set) {
   return title;
 }
 
-Node* AddLook(Node* body) {
+Node* AddLook(Node* body, const SetLook& set, WrapperDetail detail) {
   Node* look = body->AddChild("Look");
   look->SetLocalEuler(kLaidDown);
-  AddModel(look, "props/eggs#foil");
+  AddWrappedEgg(look, set, detail);
   return look;
 }
 
@@ -69,9 +68,9 @@ void BuildEgg(Node* root, const SetLook& set) {
   Egg* egg = root->Add<Egg>();
   egg->setType = set.type;
   egg->body = root->AddChild("Body");
-  egg->originalModel = AddLook(egg->body);
+  egg->originalModel = AddLook(egg->body, set, WrapperDetail::Detailed);
   egg->originalModel->SetActive(false);
-  egg->optimizedModel = AddLook(egg->body);
+  egg->optimizedModel = AddLook(egg->body, set, WrapperDetail::Light);
   egg->titleSpot = AddTitle(egg->originalModel, set);
   egg->uniqueTorque = true;
 
@@ -90,7 +89,7 @@ void BuildEgg(Node* root, const SetLook& set) {
 }  // namespace
 
 AssetRef<Template> EggTemplate(const SetLook& set) {
-  std::vector<std::string> bundles = {"props/eggs"};
+  std::vector<std::string> bundles = WrappedEggBundles(set);
   bundles.push_back(kHullModel);
   return {Template{"Egg" + ToString(set.type), [set](Node* root) { BuildEgg(root, set); }},
           bundles};

@@ -19,15 +19,15 @@ namespace {
 
 // The basket is at the origin and the pedestal in front of it, since punches go away from the
 // camera.
-constexpr View kChoiceView{{0, 14.2f, -14.2f}, {0, 0.6f, -1.9f}};
+constexpr View kChoiceView{{0, 14.2f, -14.2f}, {0, 0.6f, -1.85f}};
 constexpr float kBasketRadius = 3;
 constexpr float kBasketHeight = 1.7f;
 constexpr float kStrawHeight = 0.2f;
 constexpr int kWallCount = 16;
-constexpr Vec3 kPedestal{0, 0, -6};
-constexpr Vec3 kChosenEgg = kPedestal + Vec3(0, 2.05f, 0.3f);
+constexpr Vec3 kPedestal{0, 0, -5.6f};
+constexpr Vec3 kChosenEgg = kPedestal + Vec3(0, 2.1f, 0.2f);
 // Upright, and leaning back to show its front.
-constexpr Vec3 kChosenAngles{-68, 0, 0};
+constexpr Vec3 kChosenAngles{-64, 0, 0};
 constexpr float kCarryHeight = 3.3f;
 
 Node* AddBox(Node* parent, std::string name, Vec3 top, Vec3 size) {
