@@ -23,9 +23,9 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys}, {"dioramas", DrawDioramas},         {"interface", DrawInterface}, {"props", DrawProps},
-    {"overlays", DrawOverlays}, {"effects", DrawEffects},     {"crash", DrawCrash},
-    {"eggs", DrawEggs},
+    {"toys", DrawToys},   {"dioramas", DrawDioramas}, {"interface", DrawInterface},
+    {"props", DrawProps}, {"overlays", DrawOverlays}, {"effects", DrawEffects},
+    {"crash", DrawCrash}, {"eggs", DrawEggs},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

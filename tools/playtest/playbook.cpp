@@ -3,21 +3,18 @@
 namespace eggshelf {
 
 // One for each file of moves/.
-void AddCapsuleMoves(Playbook& book);
-void AddCrashMoves(Playbook& book);
-void AddLinkMoves(Playbook& book);
-
-Playbook::Playbook() {
-  // In the order of a level.
-  AddCrashMoves(*this);
-  AddCapsuleMoves(*this);
-  AddLinkMoves(*this);
 void AddChoiceMoves(Playbook& book);
+void AddCrashMoves(Playbook& book);
+void AddCapsuleMoves(Playbook& book);
+void AddLinkMoves(Playbook& book);
 void AddLocationMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
   AddChoiceMoves(*this);
+  AddCrashMoves(*this);
+  AddCapsuleMoves(*this);
+  AddLinkMoves(*this);
   AddLocationMoves(*this);
 }
 

@@ -25,7 +25,7 @@ constexpr float kLargestLetter = 0.46f;
 constexpr float kTracking = 0.07f;  // Ems.
 constexpr float kLetterMass = 0.4f;
 
-void AddLetter(Node* title, char sign, float degrees  , float size) {
+void AddLetter(Node* title, char sign, float degrees, float size) {
   Node* letter = title->AddChild("Letter");
   letter->SetLocalEuler({0, 0, degrees});
   RigidBody* body = letter->Add<RigidBody>();
