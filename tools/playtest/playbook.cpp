@@ -4,6 +4,8 @@ namespace eggshelf {
 
 // One for each file of moves/.
 void AddChoiceMoves(Playbook& book);
+void AddCapsuleMoves(Playbook& book);
+void AddFoilMoves(Playbook& book);
 void AddCrashMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
@@ -12,6 +14,7 @@ void AddLocationMoves(Playbook& book);
 Playbook::Playbook() {
   // In the order of a level.
   AddChoiceMoves(*this);
+  AddFoilMoves(*this);
   AddCrashMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);

@@ -47,12 +47,12 @@ class VariantHost : public Component, public ILevelPhase {
     OnComplete();
   }
 
- private:
   ModelSetType SetType() const {
     const auto& set = GameStash::Get().set;
     return set ? set->setType : defaultSetType;
   }
 
+ private:
   void CreateVariant(const LevelPhase& levelPhase) {
     const Node* variant = Instantiate(phaseData->LinkOf(SetType()).PhaseObject(), node());
     activePhase_ = variant->Get<Variant>();

@@ -1,6 +1,10 @@
+#include "content/ui/forms.h"
 #include "content/ui/hint_hand.h"
 #include "content/ui/offers.h"
 #include "content/ui/screens/screens.h"
+#include "engine/platform/application.h"
+#include "engine/scene/world.h"
+#include "game/phases/foil/smooth_slider.h"
 #include "game/screens/controls/pulse.h"
 #include "game/screens/phases/choice_phase_screen.h"
 
@@ -31,6 +35,20 @@ Node* AddPointingHand(Node* screen, const Place& button, float tilt) {
   return hand;
 }
 
+void AddFoilSliders(Node* screen) {
+  using enum SmoothSlider::SliderType;
+  float height = 500;
+  for (const auto& [type, most] : {std::pair{Smooth, 900.f}, {Limit, 0.02f}, {Inercia, 1.f}}) {
+    Slider* slider = ui::AddSlider(screen, {anchor::kBottom, {-90, height}, {620, 60}});
+    slider->maxValue = most;
+    auto* tuner = slider->node()->Add<SmoothSlider>();
+    tuner->sliderType = type;
+    tuner->slider = slider;
+    tuner->text = ui::AddLabel(screen, "", {anchor::kBottom, {350, height}, {200, 60}}, 48);
+    height -= 80;
+  }
+}
+
 }  // namespace
 
 Node* AddChoicePhaseScreen(Node* canvas) {
@@ -52,7 +70,9 @@ Node* AddChoicePhaseScreen(Node* canvas) {
 }
 
 Node* AddFoilPhaseScreen(Node* canvas) {
-  return AddPhaseScreen<FoilPhaseScreen>(canvas, "foil", "foil")->node();
+  Node* screen = AddPhaseScreen<FoilPhaseScreen>(canvas, "foil", "foil")->node();
+  if (Service<Application>().isDevelopmentRun) AddFoilSliders(screen);
+  return screen;
 }
 
 Node* AddCrashPhaseScreen(Node* canvas) {

@@ -1,0 +1,20 @@
+#include "content/phases/foil/foil_stage.h"
+
+#include "content/egg/breakable_egg.h"
+#include "engine/scene/node.h"
+
+namespace eggshelf {
+
+EggBySet AddEggPlace(Node* holder) {
+  EggBySet egg;
+  egg.chocolateEggPlace = holder->AddChild("EggPlace");
+  egg.chocolateEggSets = ChocolateEggSets();
+  return egg;
+}
+
+AssetRef<Template> FoilVariant(Template variant, std::vector<std::string> needs) {
+  needs.insert(needs.end(), {"props/eggs", "effects/atlas"});
+  return {std::move(variant), std::move(needs)};
+}
+
+}  // namespace eggshelf

@@ -1,0 +1,22 @@
+// What the templates of the foil variants have in common.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_ref.h"
+#include "engine/scene/template.h"
+#include "game/phases/egg_by_set.h"
+
+namespace eggshelf {
+
+/// A place under `holder` for what the played set's crash variant begins with.
+EggBySet AddEggPlace(Node* holder);
+
+/// A variant's template with the bundles that every variant needs, and `needs` besides.
+AssetRef<Template> FoilVariant(Template variant, std::vector<std::string> needs);
+
+// The variants; each has its file here and its row in foil_variants.cpp.
+AssetRef<Template> StandartFoilTemplate();
+
+}  // namespace eggshelf
