@@ -6,12 +6,14 @@
 #include "content/stage/stage.h"
 #include "content/ui/interface.h"
 #include "engine/scene/world.h"
+#include "game/save/player_data.h"
 
 namespace eggshelf {
 
 FoilTest::FoilTest() {
   for (const Template& part : {{"Stage", BuildStage}, InterfaceTemplate(), FeedbackTemplate()})
     Instantiate(part);
+  PlayerData::Instance().settings.Value.isVibrationEnable = true;
   RunFrames();
 }
 

@@ -35,15 +35,21 @@ void Foil::Fall() {
 }
 
 void Foil::Rustle() {
-  if (currentAnimationTime_ >= kComesOffAt) return;
+  // All sheets share one sound, which those still untouched would keep turning down.
+  if (currentAnimationTime_ == 0 || currentAnimationTime_ >= kComesOffAt) return;
   const bool isMoving = std::abs(currentAnimationTime_ - timeRef_) > kAudibleMove;
   if (isMoving) timeRef_ = currentAnimationTime_;
   Sound::Instance().SoundOnDrag(currentAnimationTime_, isMoving);
 }
 
-void Foil::ComeOff() {
+void Foil::LetGo() {
   inerciaTweener_.Kill();
   isComplete_ = true;
+  Sound::Instance().SoundOnDrag(false);
+}
+
+void Foil::ComeOff() {
+  LetGo();
   tween::Field(this, &targetAnimationTime_, 1, kComeOffSeconds)
       .OnUpdate(this, [this] { EaseToTarget(); })
       .OnComplete(this, [this] { node()->SetActive(false); });
@@ -72,8 +78,7 @@ void Foil::UnGrip() {
 }
 
 void Foil::OnBigSwipe(float bigSwipeDuration) {
-  inerciaTweener_.Kill();
-  isComplete_ = true;
+  LetGo();
   const float seconds = (1 - currentAnimationTime_) * bigSwipeDuration;
   tween::Float(this, currentAnimationTime_, 1, seconds, [this](float time) {
     Show(time);

@@ -36,6 +36,7 @@ class Foil : public Component {
 
   void Fall();
   void Rustle();
+  void LetGo();
   void ComeOff();
   void EaseToTarget();
   void Show(float time);
