@@ -10,6 +10,7 @@
 #include "game/save/game_stash.h"
 #include "game/screens/tutorials/tutorial_overlays.h"
 #include "game/screens/ui_screens.h"
+#include "game/stickers/sticker_model.h"
 #include "game/toy/level_toy.h"
 #include "game/toy/link_model.h"
 #include "kit/quor_kit.h"
@@ -36,6 +37,7 @@ void LinkPhase::Play() {
   Eye::Instance().DoCamera(phaseView, kCameraSeconds, Ease::InSine).OnComplete(this, [this] {
     if (!IsActiveAndEnabled()) return;
     hint.SelectTutorialOnStart();
+    LoadStickers();
   });
   TakeToy();
   Sound::Instance().LinkPhaseStart();
@@ -53,12 +55,20 @@ void LinkPhase::TakeToy() {
   GameStash& stash = GameStash::Get();
   if (stash.linkModel) {
     linkModel = stash.linkModel;
+    if (auto* stickers = linkModel->node()->Get<StickerModel>()) stickers->SetEnabled(false);
   } else if (!linkModel) {
     linkModel = MakeLevelToy(ChosenToy());
   }
   stash.linkModel = linkModel;
   linkModel->node()->SetParent(nullptr);
   linkModel->node()->SetActive(true);
+}
+
+void LinkPhase::LoadStickers() {
+  Log("load stickers");
+  const LinkModel* toy = GameStash::Get().linkModel;
+  if (const auto* stickers = toy ? toy->node()->Get<StickerModel>() : nullptr)
+    stickers->PreloadStickers();
 }
 
 void LinkPhase::End() {

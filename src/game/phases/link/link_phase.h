@@ -33,6 +33,8 @@ class LinkPhase : public Component, public ILevelPhase {
   void End() override;
 
   void ShowDelayTutorial() { hint.ShowDelayTutorial(); }
+  /// Starts loading the pictures that the next phase will stick on the level's toy.
+  static void LoadStickers();
 
  private:
   void TakeToy();
