@@ -120,6 +120,7 @@ Sequence CrossPromoService::ClickRoutine(std::string clickUrl, Line line) {
   const HttpRequest request(
       clickUrl,
       {.timeoutSeconds = kReportTimeoutSeconds, .maxBytes = kMaxResponseBytes, .maxRedirects = 0});
+  co_await NextFrame();  // However quick the answer, two presses in one frame are one click.
   co_await Until([&] { return request.done(); });
   const std::string page =
       line.ResultUrl.empty() ? url::WithQuery(kStorePage, "id", line.AppStoreId) : line.ResultUrl;
