@@ -4,7 +4,6 @@ namespace eggshelf {
 
 // One for each file of moves/.
 void AddChoiceMoves(Playbook& book);
-void AddCapsuleMoves(Playbook& book);
 void AddFoilMoves(Playbook& book);
 void AddCrashMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
