@@ -53,6 +53,7 @@ void Describe(CLI::App& app, Options& options) {
 
 Player* StartGame(const Options& options) {
   RobotPlan plan = options.plan;
+  plan.isFickle = options.monkey;
   if (!options.set.empty()) {
     const std::optional<ModelSetType> type = ParseModelSetType(options.set);
     if (!type) throw Error("--set: there is no set type {}", options.set);

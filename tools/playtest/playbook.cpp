@@ -9,6 +9,7 @@ void AddCrashMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
 void AddLocationMoves(Playbook& book);
+void AddFinishMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
@@ -18,6 +19,7 @@ Playbook::Playbook() {
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
   AddLocationMoves(*this);
+  AddFinishMoves(*this);
 }
 
 const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {

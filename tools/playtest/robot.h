@@ -16,6 +16,8 @@ struct RobotPlan {
   ModelSetType favouriteSet = ModelSetType::Unknown;
   /// It also spins the wheel and fights.
   bool extras = false;
+  /// It now and then refuses an offer.
+  bool isFickle = false;
 };
 
 /// What it has done.

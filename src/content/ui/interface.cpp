@@ -35,12 +35,18 @@ std::vector<Element> Elements() {
       {AddDeveloperButtons, level},
 
       // The end of a level.
+      {AddFinishScreen, {FINISH_SCREEN}},
+      {AddShelvesScreen, {SHELVES_SCREEN}},
+      {AddShelvesTransitWidget, {SHELVES_SCREEN, TEAM_COMBINE_SCREEN}},
+      {AddOpenShelfKeeperScreen, {OPEN_SHELFKEEPER_SCREEN}},
+      {AddCollectionProgressScreen, {COLLECTION_PROGRESS_SCREEN}},
 
       // The wheel, duplicates and fights.
 
       {AddDustWalletWidget,
        {CHOICE_PHASE_SCREEN, EGGS_WHEEL_SCREEN, DUPLICATE_SCREEN, TEAM_COMBINE_SCREEN,
         FIGHT_WIN_SCREEN}},
+      {AddCoins, {}},
       {AddTutorialsScreen, {}},
       {AddSettingsScreen, {CHOICE_PHASE_SCREEN}},
       {AddWidgetRateUs, {}},

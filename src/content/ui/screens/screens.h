@@ -14,6 +14,16 @@ Node* AddLinkPhaseScreen(Node* canvas);
 Node* AddStickerPhaseScreen(Node* canvas);
 Node* AddLocationPhaseScreen(Node* canvas);
 
+// finish_screens.cpp
+Node* AddFinishScreen(Node* canvas);
+Node* AddShelvesScreen(Node* canvas);
+Node* AddShelvesTransitWidget(Node* canvas);
+Node* AddOpenShelfKeeperScreen(Node* canvas);
+Node* AddCollectionProgressScreen(Node* canvas);
+
+// coins.cpp
+Node* AddCoins(Node* canvas);
+
 // widgets.cpp
 Node* AddLevelProgressWidget(Node* canvas);
 Node* AddDustWalletWidget(Node* canvas);

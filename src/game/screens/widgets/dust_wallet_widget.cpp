@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
+#include "game/screens/ui_screens.h"
 
 namespace eggshelf {
 
@@ -13,6 +14,14 @@ void DustWalletWidget::Show(bool immediately) {
   if (GameStash::Get().disableUI || !player.wasFirstWinFight.Value) return;
   UpdateAmount(player.money.Value);
   FadingScreen::Show(immediately);
+}
+
+void DustWalletWidget::Reveal() {
+  const UIScreens::Elements& shown = UIScreens::Instance().ShownElements();
+  const bool isHeld = std::ranges::count(shown, this, &Ref<IScreenElement>::get) > 0;
+  if (GameStash::Get().disableUI || !isHeld) return;
+  UpdateAmount(PlayerData::Instance().money.Value);
+  FadingScreen::Show(false);
 }
 
 void DustWalletWidget::Hide(bool immediately) {

@@ -17,6 +17,8 @@ class DustWalletWidget : public FadingScreen {
 
   void Show(bool immediately) override;
   void Hide(bool immediately) override;
+  /// Shows it even before that win, if the current screen holds it: coins need somewhere to land.
+  void Reveal();
   void UpdateAmount(int newAmount);
   void PlayDistinctFx();
   void NotEnoughShake();
