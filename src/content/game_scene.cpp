@@ -5,6 +5,7 @@
 #include "content/feedback/feedback_template.h"
 #include "content/kit/kit_looks.h"
 #include "content/screens/loading_screen.h"
+#include "content/shelves/shelves_scene.h"
 #include "content/stage/stage.h"
 #include "content/ui/interface.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@ void BuildFlow(Node* root) {
   root->Add<CommandInvoker>();
   root->AddChild("StartGame")->Add<StartGameCommand>();
   root->AddChild("LaunchLevel")->Add<LaunchLevelCommand>();
+  BuildFinishCommand(root->AddChild("FinishGame"));
 }
 
 void BuildGame(Node* root) {
@@ -28,6 +30,7 @@ void BuildGame(Node* root) {
   Instantiate(FeedbackTemplate(), root);
   BuildStage(root->AddChild("Stage"));
   Instantiate(InterfaceTemplate(), root);
+  AddShelves(root);
   BuildFlow(root->AddChild("Flow"));
   Instantiate(LoadingScreenTemplate(), root);
 }

@@ -9,6 +9,7 @@ struct Gallery;
 
 void DrawInterface(Gallery& gallery);
 void DrawProps(Gallery& gallery);
+void DrawRooms(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawDioramas(Gallery& gallery);
@@ -23,9 +24,9 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},   {"dioramas", DrawDioramas}, {"interface", DrawInterface},
-    {"props", DrawProps}, {"overlays", DrawOverlays}, {"effects", DrawEffects},
-    {"crash", DrawCrash}, {"eggs", DrawEggs},
+    {"toys", DrawToys},       {"dioramas", DrawDioramas}, {"interface", DrawInterface},
+    {"props", DrawProps},     {"rooms", DrawRooms},       {"overlays", DrawOverlays},
+    {"effects", DrawEffects}, {"crash", DrawCrash},       {"eggs", DrawEggs},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

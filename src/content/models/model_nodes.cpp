@@ -31,6 +31,7 @@ void AddRenderer(Node* node, const Model& model, const ModelPiece& piece, const 
   MeshRenderer* renderer = AddMesh(node, mesh, material);
   renderer->sharedMaterials.assign(std::max<size_t>(1, mesh->subMeshes.size()), material);
   renderer->receiveShadows = look.receivesShadows;
+  renderer->castShadows = look.castsShadows;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct ModelLook {
   /// Shows the light meshes where there are any.
   bool isLight = false;
   bool receivesShadows = false;
+  bool castsShadows = true;
 };
 
 /// A new child of `parent`, named after the model, that holds its pieces:

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "game/collection/model_set_system.h"
 #include "game/flow/runtime.h"
+#include "game/shelves/set_room_creator.h"
+#include "game/shelves/shelves_container.h"
 #include "game/stickers/stickers_mesh_manager.h"
 #include "kit/quor_kit.h"
 
@@ -59,6 +61,8 @@ Sequence GameInit::Initialize() {
   SetLoading(0.75f);
 
   co_await ModelSetSystem::Instance().PreloadRooms();
+  co_await ShelvesContainer::Instance().Initialize();
+  SetRoomCreator::Instance().Initialize();
   LogLoading("Rooms preloaded");
   SetLoading(1);
 

@@ -19,7 +19,7 @@ using Kind = Value::Kind;
 constexpr int kDeepestNesting = 60;
 constexpr int kMostRepeats = 500;
 constexpr float kToyTriangles = 7400;
-constexpr float kToyLightTriangles = 1100;
+constexpr float kToyLightTriangles = 1000;
 constexpr float kPropTriangles = 4000;
 
 bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eggshelf {
+
+class Node;
+class ShelfItem;
+struct ToyLook;
+
+/// A toy for a shelf, as large as its place allows: its light meshes as one, which is also its
+/// silhouette. It starts as the silhouette.
+ShelfItem* AddShelfToy(Node* parent, const ToyLook& toy, bool isEpic);
+
+}  // namespace eggshelf
