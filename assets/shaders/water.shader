@@ -1,4 +1,5 @@
-// A clear jet with foam that runs along it at _Speed.
+// A clear jet with foam that runs along it at _Speed. It fades out _Reach units from its nozzle,
+// unless that is 0.
 #define PAINTS
 #define USES_UV
 #queue 3000
@@ -9,6 +10,7 @@
 #property vec4 _FresnelSettings 0 0 0.7 0.8
 #property vec4 _FoamColor 1 1 1 0.7
 #property float _Speed 4
+#property float _Reach 0
 #include "glossy.glsl"
 
 #ifdef FRAGMENT
@@ -17,6 +19,7 @@ void Paint(inout Surface s) {
   float foam = smoothstep(0.62, 0.72, Blobs(flow)) * _FoamColor.a;
   s.color = mix(s.color, _FoamColor.rgb, foam);
   s.alpha = Saturate(s.alpha * (1.0 + 0.5 * (foam + Edge(s))));
+  if (_Reach > 0.0) s.alpha *= 1.0 - smoothstep(0.8, 1.0, -vUv.y / _Reach);
   s.normal = normalize(s.normal + 0.12 * Wave(flow * 0.7));
   s.gloss = 1.0;
 }

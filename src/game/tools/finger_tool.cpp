@@ -9,7 +9,6 @@ namespace eggshelf {
 namespace {
 
 constexpr float kFixedDepth = 0.5f;
-constexpr float kTapClearance = 0.1f;
 constexpr float kTapMoveSeconds = 0.15f;
 constexpr float kTapReturnSeconds = 0.1f;
 
@@ -50,7 +49,7 @@ void FingerTool::MoveTo(Vec2 touchPos, Vec3 chocolateCenter) {
       physics::Raycast(Eye::Instance().RayThrough(touchPos), physics::kUnlimited, hitMask);
   if (!hit) return OnTapMissed();
   if (hit->point.z >= chocolateCenter.z && !TakesTapsBehindCenter()) return;
-  const Vec3 target = hit->point + kTapClearance * Normalized(hit->point - chocolateCenter);
+  const Vec3 target = hit->point + TapClearance() * Normalized(hit->point - chocolateCenter);
   StartSequence(HammerToPoint(node()->parent()->InverseTransformPoint(target)));
 }
 

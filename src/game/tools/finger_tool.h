@@ -53,6 +53,8 @@ class FingerTool : public Component, public HasGuides {
 
   virtual bool TakesTapsBehindCenter() const { return false; }
   virtual bool IsDepthFixed() const { return false; }
+  /// How far from the egg a tap takes it.
+  virtual float TapClearance() const { return 0.1f; }
   virtual void OnTapMissed() {}
   virtual void OnTapMoveStep() {}
 

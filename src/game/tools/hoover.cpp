@@ -21,10 +21,12 @@ void Hoover::HandleFriendParts(const EggPart::Parts& friends) {
   }
 }
 
-void Hoover::Reach(EggPart& part, Vec3) {
-  part.Kill(false);
-  TakeEggPart(&part);
-  HandleFriendParts(part.DestroyFreinds(destroyConnectedCount, false));
+void Hoover::Work() {
+  SweepBeam([this](EggPart& part, Vec3) {
+    part.Kill(false);
+    TakeEggPart(&part);
+    HandleFriendParts(part.DestroyFreinds(destroyConnectedCount, false));
+  });
 }
 
 void Hoover::SwitchFx(bool on) {

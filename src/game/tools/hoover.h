@@ -23,7 +23,7 @@ class Hoover : public NozzleTool {
   void HandleFriendParts(const EggPart::Parts& friends);
 
  private:
-  void Reach(EggPart& part, Vec3 point) override;
+  void Work() override;
   void SwitchFx(bool on) override;
   void LateUpdate() override;
 

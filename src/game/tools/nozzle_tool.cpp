@@ -35,10 +35,14 @@ void NozzleTool::DrawGuides(Guides& guides) const {
 
 void NozzleTool::PhysicsStep() {
   moveablePart->SetLocalPosition(SlideOffset());
-  if (!IsHolding && !isHammerMoveToPoint_) return;
+  Work();
+}
+
+void NozzleTool::SweepBeam(const std::function<void(EggPart&, Vec3)>& reach) const {
+  if (!IsWorking()) return;
   for (const RaycastHit& hit : physics::SphereCastAll(ray(), magniteRadius, rayDistance, hitMask)) {
     EggPart* part = hit.node()->Get<EggPart>();
-    if (part && !part->IsKilled()) Reach(*part, hit.point);
+    if (part && !part->IsKilled()) reach(*part, hit.point);
   }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "game/tools/finger_tool.h"
 
 namespace eggshelf {
 
 class EggPart;
 
-/// What the vacuum and the hose share: while held or sent by a tap, they work on every live part
-/// in a wide beam, and their effects run from the first drag until they are told to stop.
+/// What the vacuum and the hoses share: they work while held or sent by a tap, and their effects
+/// run from the first drag until they are told to stop.
 class NozzleTool : public FingerTool {
  public:
   float magniteRadius = 0.3f;     // Of the beam.
@@ -24,8 +26,13 @@ class NozzleTool : public FingerTool {
   /// Tilts the body and faces the target.
   void LateUpdate() override;
 
+  bool IsWorking() const { return IsHolding || isHammerMoveToPoint_; }
+  /// While it is working, calls `reach` for each live part in its wide beam.
+  void SweepBeam(const std::function<void(EggPart& part, Vec3 point)>& reach) const;
+
  private:
-  virtual void Reach(EggPart& part, Vec3 point) = 0;
+  /// One physics step's work.
+  virtual void Work() = 0;
   virtual void SwitchFx(bool on) = 0;
 
   void PhysicsStep() override;
