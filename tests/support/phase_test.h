@@ -32,6 +32,14 @@ class PhaseTest : public InterfaceTest {
     return phase;
   }
 
+  static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
+  static Vec2 At(const Component* thing) { return OnScreen(thing->node()->position()); }
+  /// And waits for what it holds to follow.
+  void MoveFinger(Vec2 point) {
+    pointers().Move(point);
+    RunFor(0.5f);
+  }
+
   int completions = 0;
 };
 

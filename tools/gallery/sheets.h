@@ -13,6 +13,7 @@ void DrawRooms(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawDioramas(Gallery& gallery);
+void DrawChoice(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
 void DrawCrash(Gallery& gallery);
 void DrawEggs(Gallery& gallery);
@@ -24,7 +25,7 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},       {"dioramas", DrawDioramas}, {"interface", DrawInterface},
+    {"toys", DrawToys},       {"dioramas", DrawDioramas}, {"choice", DrawChoice}, {"interface", DrawInterface},
     {"props", DrawProps},     {"rooms", DrawRooms},       {"overlays", DrawOverlays},
     {"effects", DrawEffects}, {"crash", DrawCrash},       {"eggs", DrawEggs},
 };

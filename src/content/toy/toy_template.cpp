@@ -1,4 +1,5 @@
 #include "content/catalogue/catalogue_parts.h"
+#include "content/stickers/sticker_templates.h"
 #include "content/toy/toy_animator.h"
 #include "content/toy/toy_parts.h"
 #include "engine/assets/assets.h"
@@ -22,7 +23,7 @@ void BuildToy(Node* root, const SetLook& set, const ToyLook& look) {
   Node* rig = toy->scaleablePart->AddChild("Rig");
   const ToyRig joints = AddToyParts(*toy, rig->AddChild("Body"), *model, set.palette);
   toy->projectionAnimator = AddToyAnimator(rig, joints, model->properties.Text("idle"));
-  root->Add<LocationModel>();
+  root->Add<LocationModel>()->stickerTemplate = StickerTemplate();
   SphereCollider* grip = root->Add<SphereCollider>();
   grip->center = kUp;
   grip->radius = kGripRadius;

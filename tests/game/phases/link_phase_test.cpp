@@ -23,8 +23,6 @@ class LinkPhaseTest : public PhaseTest {
     RunFor(1.1f);
   }
 
-  static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
-  static Vec2 At(const Component* thing) { return OnScreen(thing->node()->position()); }
   LinkModelPartProjection* GhostOf(const LinkModelPart* part) const {
     return toy->GetModelPartPair(part)->correctProjection;
   }
@@ -32,10 +30,6 @@ class LinkPhaseTest : public PhaseTest {
     return OnScreen(GhostOf(part)->node()->position() - phase->partLinker->gripOffset);
   }
   void Place(const LinkModelPart* part) { Drag(At(part), HomeOf(part), 20); }
-  void MoveFinger(Vec2 point) {
-    pointers().Move(point);
-    RunFor(0.5f);
-  }
   bool IsHintShown() const {
     return Element<TutorialsScreen>()
         ->GetTutorialScreen<LinkTutorialScreen>()

@@ -26,7 +26,7 @@ void DrawDioramas(Gallery& gallery) {
         const Node* diorama = Instantiate(*Asset(DioramaTemplate(set)), root);
         if (set.toys.empty()) return;
         Node* spot = diorama->GetAllInChildren<LocationSpot>().back()->linkPoint;
-        AddModel(spot, set.toys.front().model)->SetLocalScale(location_stage::kScale);
+        AddModel(spot, set.toys.front().model)->SetLocalScale(location_stage::kToyScale);
       };
       sheet.Add(set.name, build, {.tilt = 24, .frame = frame, .backdrop = set.palette.backdrop});
     }

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "game/loading/asset_load_utility.h"
 #include "game/phases/link/link_phase.h"
 #include "game/phases/link/model_parts_container.h"
 #include "game/phases/link/part_linker.h"
@@ -88,6 +89,8 @@ bool AimHint(const LinkPhase& phase) {
 void BuildLinkPhase(Node* root) {
   using namespace effects;
   const Palette& palette = ChosenSetLook().palette;
+  // In good time for the last step.
+  AssetLoadUtility::PreloadAssetAsync(DioramaTemplate(ChosenSetLook()));
   LinkPhase* phase = root->Add<LinkPhase>();
   phase->phaseView = AddView(root, kLinkView);
   phase->modelSpot = root->AddChild("ModelSpot", stage::kToySpot);

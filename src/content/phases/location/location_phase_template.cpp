@@ -5,7 +5,6 @@
 #include "content/toy/toy_stand.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/scene/world.h"
 #include "game/phases/location/location_model.h"
 #include "game/phases/location/location_phase.h"
 #include "game/phases/location/object_dragger.h"
@@ -16,6 +15,7 @@ namespace {
 using namespace location_stage;
 
 constexpr Vec3 kOffToTheRight{4.4f, 1.2f, 0};
+constexpr float kPodiumScale = kStand.y / stage::kToySpot.y;
 constexpr float kPodiumPopSeconds = 0.25f;
 
 ObjectDragger* AddDragger(Node* root) {
@@ -36,32 +36,31 @@ ObjectDragger* AddDragger(Node* root) {
 void AddPodium(LocationPhase* phase, const Palette& palette) {
   Node* podium = AddToyStand(phase->node(), palette);
   phase->OnToyTaken.Subscribe(podium, [podium](LocationModel* toy, float seconds) {
-    tween::Scale(podium, kScale, seconds);
+    tween::Scale(podium, kPodiumScale, seconds);
     tween::Move(podium, ProjectOnPlane(kStand, kUp), seconds).Ease(Ease::Linear);
     toy->OnModelPlaced.Subscribe(
         podium, [podium] { tween::Scale(podium, 0.f, kPodiumPopSeconds).Ease(Ease::InQuad); });
     toy->OnModelGripped.Subscribe(podium,
-                                  [podium] { tween::Scale(podium, kScale, kPodiumPopSeconds); });
+                                  [podium] { tween::Scale(podium, kPodiumScale, kPodiumPopSeconds); });
   });
 }
 
 void BuildLocationPhase(Node* root) {
   using namespace effects;
-  const Palette& palette = ChosenSetLook().palette;
+  const SetLook& set = ChosenSetLook();
   LocationPhase* phase = root->Add<LocationPhase>();
   phase->phaseView = AddView(root, kView);
   phase->modelSpot = root->AddChild("ModelSpot", kStand);
-  phase->modelTargetScale = kScale;
+  phase->modelTargetScale = kToyScale;
   phase->locationSpawnSpot = root->AddChild("SpawnSpot", kGround + kOffToTheRight);
   phase->locationShowSpot = root->AddChild("ShowSpot", kGround);
-  for (const CatalogueText::Set& set : Service<Catalogue>().sets()) {
-    phase->locationItems.push_back({set.look.type, DioramaTemplate(set.look)});
-  }
+  phase->locationItems = {{set.type, DioramaTemplate(set)}};
+  phase->defaultModelSetType = set.type;
   phase->objectDragger = AddDragger(root);
   phase->selectZoneFx = AddEffect(root, Aura(), kGround, 0.35f);
   phase->placePoofFx = AddEffect(root, Together({Puff(), Sparkles()}), kGround, kScale);
   phase->completeFxes = {AddEffect(root, Confetti(), kGround + 0.5f * kUp, 0.7f)};
-  AddPodium(phase, palette);
+  AddPodium(phase, set.palette);
 }
 
 }  // namespace

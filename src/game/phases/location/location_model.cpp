@@ -1,8 +1,13 @@
 #include "game/phases/location/location_model.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "game/collection/model_set_system.h"
+#include "game/loading/asset_load_utility.h"
 #include "game/phases/location/location_spot.h"
+#include "game/save/player_data.h"
+#include "game/stickers/sticker.h"
 #include "game/toy/link_model.h"
 
 namespace eggshelf {
@@ -14,6 +19,14 @@ constexpr float kTurnSeconds = 0.29f;
 constexpr float kLandingSeconds = 0.1f;
 constexpr float kJumpShare = 0.85f;  // Of the landing.
 constexpr float kReturnSeconds = 0.4f;
+
+Sequence ShowingOnceLoaded(Ref<Sticker> sticker, int id, saved::SavedSticker record) {
+  const StickersCollectionData& art = ModelSetSystem::Instance().stickersCollection;
+  const auto load = AssetLoadUtility::PreloadAssetAsync(art.GetSpriteByName(record.stickerName));
+  co_await load;
+  sticker->InitializeSticker(id, *load.Result(), record.localScale, record.stickerAngleOffset,
+                             record.mainLocalScale);
+}
 
 }  // namespace
 
@@ -39,6 +52,19 @@ void LocationModel::InitializeOnSpot(LocationSpot* spot) {
   spot->SetAsUsed();
   spot->Hide(true);
   isInLinkSpot_ = true;
+}
+
+void LocationModel::InitializeStickers() {
+  int count = 0;
+  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
+    if (record.modelName != node()->name) continue;
+    Node* copy = Instantiate(stickerTemplate, linkModel->AnimatorBody());
+    copy->SetLocalPosition(record.localPosition);
+    copy->SetLocalRotation(record.localRotation);
+    Sticker* sticker = copy->Get<Sticker>();
+    sticker->StartSequence(ShowingOnceLoaded(sticker, count++, record));
+  }
+  if (count == 0) LogWarning("There is no saved stickers for {} model.", node()->name);
 }
 
 void LocationModel::Grip() {

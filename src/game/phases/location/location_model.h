@@ -18,6 +18,7 @@ class LocationModel : public Component {
   /// Both are the toy's own unless they are set.
   Ref<LinkModel> linkModel;
   Ref<Node> scaleBody;
+  Template stickerTemplate;
   /// Of the spot that it last landed on.
   int SpotNumber = 0;
 
@@ -26,6 +27,8 @@ class LocationModel : public Component {
   void InitiliazeStartTransform() { start_ = node()->pose(); }
   /// Stands it on the spot at once.
   void InitializeOnSpot(LocationSpot* spot);
+  /// Puts the saved stickers of a toy of its name on it, as flat pictures.
+  void InitializeStickers();
 
   void Grip();
   void UnGrip();

@@ -14,6 +14,7 @@
 #include "game/screens/phases/phase_screen.h"
 #include "game/screens/tutorials/tutorials_screen.h"
 #include "game/screens/ui_screens.h"
+#include "game/stickers/sticker_model.h"
 #include "game/toy/link_model.h"
 #include "kit/quor_kit.h"
 
@@ -45,7 +46,7 @@ void LocationPhase::Play() {
   objectDragger->InitializeSpots(activeLocation_->locationSpots);
   locationModel->OnModelGripped.Subscribe(this, &LocationPhase::OnGripped);
   locationModel->OnModelInAimPlaced.Subscribe(this, &LocationPhase::OnAimed);
-  locationModel->OnModelAimExit.Subscribe(this, [this](LocationSpot*) { StopSelectZoneFx(); });
+  locationModel->OnModelAimExit.Subscribe(this, [this](LocationSpot*) { selectZoneFx->Stop(); });
   locationModel->OnModelPlaced.Subscribe(this, &LocationPhase::OnPlaced);
   locationModel->OnModelReturn.Subscribe(this, &LocationPhase::OnReturn);
   QuorKit::trackChunkStarted("Location", kChunkNumber);
@@ -88,6 +89,7 @@ ModelSetType LocationPhase::TakeToy() {
     locationModel->linkModel->GroupAsCompleted(false);
   }
   locationModel->linkModel->SetEnabled(false);
+  if (auto* stickers = locationModel->node()->Get<StickerModel>()) stickers->SetEnabled(false);
   return stash.linkModel ? stash.set->setType : defaultModelSetType;
 }
 
@@ -130,7 +132,7 @@ void LocationPhase::SelectTutorial() {
 void LocationPhase::OnGripped() {
   Sound::Instance().GrabPart(true);
   hint.HideTutorial();
-  StopSelectZoneFx();
+  selectZoneFx->Stop();
   HideNextButton();
 }
 
@@ -140,7 +142,7 @@ void LocationPhase::OnAimed(LocationSpot* spot) {
 
 void LocationPhase::OnPlaced() {
   Sound::Instance().PartPlace();
-  StopSelectZoneFx();
+  selectZoneFx->Stop();
   placePoofFx->PlayAt(locationModel->node()->position());
   ShowNextButton();
 }
@@ -149,8 +151,6 @@ void LocationPhase::OnReturn() {
   Sound::Instance().GrabPart(false);
   hint.ShowDelayTutorial();
 }
-
-void LocationPhase::StopSelectZoneFx() { selectZoneFx->Stop(); }
 
 void LocationPhase::OnNextButtonClick() {
   // A second finger can reach the button as it shrinks, while the first holds the toy.

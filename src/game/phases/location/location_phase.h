@@ -66,7 +66,6 @@ class LocationPhase : public Component, public ILevelPhase {
   void OnAimed(LocationSpot* spot);
   void OnPlaced();
   void OnReturn();
-  void StopSelectZoneFx();
   void OnNextButtonClick();
   Sequence Completing();
 
