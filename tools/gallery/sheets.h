@@ -25,9 +25,10 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},       {"dioramas", DrawDioramas}, {"choice", DrawChoice}, {"interface", DrawInterface},
-    {"props", DrawProps},     {"rooms", DrawRooms},       {"overlays", DrawOverlays},
-    {"effects", DrawEffects}, {"crash", DrawCrash},       {"eggs", DrawEggs},
+    {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
+    {"interface", DrawInterface}, {"props", DrawProps},       {"rooms", DrawRooms},
+    {"overlays", DrawOverlays},   {"effects", DrawEffects},   {"crash", DrawCrash},
+    {"eggs", DrawEggs},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

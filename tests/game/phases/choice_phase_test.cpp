@@ -53,6 +53,7 @@ class ChoicePhaseTest : public PhaseTest {
   static Button* accept() { return Element<ChoicePhaseScreen>()->acceptButton; }
   bool IsBubbleShown() const { return phase->epicBubble->scaleBody->localScale().x > 0.5f; }
 
+  static Vec2 Basket() { return OnScreen(stage::kChoiceOrigin + 2.f * kUp); }
   Vec2 Pedestal() const { return OnScreen(phase->choicePoint->checkCenter->position()); }
   /// Gives the egg that the finger got, which may be one that lay over it.
   Egg* Grab(const Egg* egg) {
@@ -86,8 +87,9 @@ TEST_F(ChoicePhaseTest, TheHeapHoldsTheUnopenedEggsOfReachedSetsAndThoseWonOnThe
   set->SavedModelData().modelId = 1;
   const auto prize = WinOnTheWheel(*set);
   // The record of a wall that the collection no longer has.
-  PlayerData::Instance().savedModelSets.Value.emplace_back(set->setType, 7).AddRewardedModel(
-      prize->Name());
+  PlayerData::Instance()
+      .savedModelSets.Value.emplace_back(set->setType, 7)
+      .AddRewardedModel(prize->Name());
   LayOut(0);
 
   ASSERT_EQ(eggs().size(), 4u);
@@ -150,7 +152,7 @@ TEST_F(ChoicePhaseTest, TheButtonAndTheBubbleFollowTheEggOnThePedestal) {
   EXPECT_FALSE(first->originalModel->IsActiveSelf());
 
   Grab(second);
-  MoveFinger(OnScreen(stage::kChoiceOrigin + 2.f * kUp));
+  MoveFinger(Basket());
   LetGo();
   EXPECT_EQ(chosen(), nullptr);
   EXPECT_FALSE(CanTap(accept()));
@@ -199,6 +201,7 @@ TEST_F(ChoicePhaseTest, AnEggStillInTheAirDoesNotReplaceTheAcceptedOne) {
   LayOut();
   const Egg* first = Choose(eggs()[0]);
   const Egg* late = Grab(eggs()[first == eggs()[1] ? 0 : 1]);
+  MoveFinger(Basket());
   LetGo();
   Tap(accept());
   late->node()->SetPosition(phase->choicePoint->checkCenter->position());

@@ -40,8 +40,8 @@ void AddPodium(LocationPhase* phase, const Palette& palette) {
     tween::Move(podium, ProjectOnPlane(kStand, kUp), seconds).Ease(Ease::Linear);
     toy->OnModelPlaced.Subscribe(
         podium, [podium] { tween::Scale(podium, 0.f, kPodiumPopSeconds).Ease(Ease::InQuad); });
-    toy->OnModelGripped.Subscribe(podium,
-                                  [podium] { tween::Scale(podium, kPodiumScale, kPodiumPopSeconds); });
+    toy->OnModelGripped.Subscribe(
+        podium, [podium] { tween::Scale(podium, kPodiumScale, kPodiumPopSeconds); });
   });
 }
 

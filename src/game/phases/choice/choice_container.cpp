@@ -8,6 +8,7 @@
 #include "game/phases/choice/egg.h"
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
+#include "game/shelves/shelves_container.h"
 #include "game/wheel/fortune_loot.h"
 
 namespace eggshelf {
@@ -126,6 +127,7 @@ Sequence ChoiceContainer::DroppingNewSet(std::shared_ptr<ModelSet> set) {
   for (size_t i = 0; i < set->levelModelInfos.size(); ++i) Drop(*set, nullptr);
   // At once, for the player who catches one as it falls.
   SetEpicPercents(*set, 0);
+  if (ShelvesContainer* shelves = ShelvesContainer::Find()) shelves->StartUpdatingKeepers();
 }
 
 Sequence ChoiceContainer::DroppingRewards(std::shared_ptr<ModelSet> set) {
