@@ -12,6 +12,7 @@ void DrawProps(Gallery& gallery);
 void DrawRooms(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
+void DrawStickers(Gallery& gallery);
 void DrawDioramas(Gallery& gallery);
 void DrawChoice(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
@@ -28,7 +29,7 @@ inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
     {"interface", DrawInterface}, {"props", DrawProps},       {"rooms", DrawRooms},
     {"overlays", DrawOverlays},   {"effects", DrawEffects},   {"crash", DrawCrash},
-    {"eggs", DrawEggs},
+    {"eggs", DrawEggs}, {"stickers", DrawStickers},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

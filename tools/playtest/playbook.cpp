@@ -8,6 +8,7 @@ void AddFoilMoves(Playbook& book);
 void AddCrashMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
+void AddStickerMoves(Playbook& book);
 void AddLocationMoves(Playbook& book);
 void AddFinishMoves(Playbook& book);
 
@@ -18,6 +19,7 @@ Playbook::Playbook() {
   AddCrashMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
+  AddStickerMoves(*this);
   AddLocationMoves(*this);
   AddFinishMoves(*this);
 }

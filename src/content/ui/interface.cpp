@@ -30,6 +30,7 @@ std::vector<Element> Elements() {
       {AddCrashPhaseScreen, {CRASH_PHASE_SCREEN}},
       {AddCapsulePhaseScreen, {CAPSULE_PHASE_SCREEN}},
       {AddLinkPhaseScreen, {LINK_PHASE_SCREEN}},
+      {AddStickerTray, {STICKER_PHASE_SCREEN}},
       {AddStickerPhaseScreen, {STICKER_PHASE_SCREEN}},
       {AddLocationPhaseScreen, {LOCATION_LINK_SCREEN}},
       {AddDeveloperButtons, level},

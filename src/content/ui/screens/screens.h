@@ -24,6 +24,9 @@ Node* AddCollectionProgressScreen(Node* canvas);
 // coins.cpp
 Node* AddCoins(Node* canvas);
 
+// sticker_tray.cpp
+Node* AddStickerTray(Node* canvas);
+
 // widgets.cpp
 Node* AddLevelProgressWidget(Node* canvas);
 Node* AddDustWalletWidget(Node* canvas);

@@ -46,7 +46,7 @@ Node* AddTutorialsScreen(Node* canvas) {
   AddDragHint<FoilTutorialScreen>(host, {{20, 260}, {20, -320}}, 1.6f);
   AddDragHint<CrashTutorialScreen>(host, {{-130, 170}, {150, 40}, {-150, -110}, {130, -260}}, 3);
   AddDragHint<LinkTutorialScreen>(host, {{-200, -520}, {-150, -180}, {0, 60}}, 2);
-  AddDragHint<StickerTutorialScreen>(host, {{0, -600}, {70, -260}, {0, 100}}, 2);
+  AddDragHint<StickerTutorialScreen>(host, {{0, -580}, {70, -280}, {0, 20}}, 2);
   AddTapHint<TapTutorialScreen>(host, {30, -40});
   AddTapHint<TapDuplicateTutorialScreen>(host, {250, -60});
   AddTapHint<TapTeamCombineTutorialScreen>(host, {0, 0});
