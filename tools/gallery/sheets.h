@@ -29,7 +29,7 @@ inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
     {"interface", DrawInterface}, {"props", DrawProps},       {"rooms", DrawRooms},
     {"overlays", DrawOverlays},   {"effects", DrawEffects},   {"crash", DrawCrash},
-    {"eggs", DrawEggs}, {"stickers", DrawStickers},
+    {"eggs", DrawEggs},           {"stickers", DrawStickers},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.
