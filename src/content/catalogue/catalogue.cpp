@@ -27,11 +27,10 @@ const AssetRef<Template>& VariantNamed(const VariantTable& variants, const std::
 }
 
 template <class Kind>
-void AddPhase(LevelData& level, Template phase, bool isInWidget = true) {
+void AddPhase(LevelData& level, Template phase) {
   if (!phase) return;
   auto entry = std::make_shared<Kind>();
   entry->phase = std::move(phase);
-  entry->isInWidget = isInWidget;
   level.levelPhases.push_back(entry);
 }
 
@@ -67,7 +66,7 @@ std::shared_ptr<ModelSet> BuildSet(const CatalogueText::Set& source, int positio
 // Every level has the same phases; the chosen egg makes the difference.
 std::shared_ptr<const LevelData> BuildLevel() {
   auto level = std::make_shared<LevelData>();
-  AddPhase<ChoiceLevelPhase>(*level, ChoicePhaseTemplate(), /*isInWidget=*/false);
+  AddPhase<ChoiceLevelPhase>(*level, ChoicePhaseTemplate());
   AddPhase<FoilLevelPhase>(*level, FoilPhaseTemplate());
   AddPhase<CrashLevelPhase>(*level, CrashPhaseTemplate());
   AddPhase<CapsuleLevelPhase>(*level, CapsulePhaseTemplate());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/quad.h"
 #include "engine/scene/world.h"
 
@@ -133,7 +134,12 @@ Program& Painter::ProgramFor(const Draw& draw) {
   if (hasShadows && draw.receivesShadows) define("RECEIVES_SHADOWS");
 
   const auto [entry, isNew] = programs_.try_emplace({&shader, defines}, shader, defines);
-  stats.shadersCompiled += isNew;
+  if (isNew) {
+    ++stats.shadersCompiled;
+    // One that is logged in play wants a `#warm` line in its shader.
+    std::ranges::replace(defines, '\n', ' ');
+    Log("[Graphics] Compiled {} {}", shader.name, defines);
+  }
   return entry->second;
 }
 
