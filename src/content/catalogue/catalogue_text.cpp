@@ -69,7 +69,7 @@ class Reader {
         {"unlock", &Reader::Unlock},     {"toys_per_wall", &Reader::ToysPerWall},
         {"repeat", &Reader::Repeat},     {"pack", &Reader::Pack},
         {"sticker", &Reader::Sticker},   {"glitter", &Reader::Glitter},
-        {"wrapper", &Reader::Wrapper}};
+        {"wrapper", &Reader::Wrapper},   {"chocolate", &Reader::Chocolate}};
     if (line.IsOver()) return;
     const std::string word = line.Word();
     if (!kLines.contains(word)) throw Error("no line begins with \"{}\"", word);
@@ -127,6 +127,8 @@ class Reader {
     look.print = line.Word();
     look.emblem = line.Word();
   }
+
+  void Chocolate(Line& line) { CurrentSet().look.chocolate = line.Colour(); }
 
   void Variants(Line& line) {
     SetLook& look = CurrentSet().look;

@@ -9,6 +9,8 @@
 
 namespace eggshelf {
 
+inline constexpr Color kMilkChocolate = Rgb(0x7d3f1e);
+
 struct Palette {
   Color main = kWhite;
   Color second = kWhite;
@@ -29,6 +31,7 @@ struct SetLook {
   // What its wrapper shows: a file of art/prints, and a picture of art/emblems.
   std::string print = "waves";
   std::string emblem = "star";
+  Color chocolate = kMilkChocolate;
   std::vector<ToyLook> toys;  ///< The last is the epic one.
   // The names of the variants that its eggs play.
   std::string foil;

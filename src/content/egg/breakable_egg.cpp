@@ -1,6 +1,7 @@
 #include "content/egg/breakable_egg.h"
 
 #include "content/catalogue/catalogue.h"
+#include "content/egg/set_eggs.h"
 #include "content/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random_source.h"
@@ -55,21 +56,10 @@ void AddShellParts(BreakableShell& shell, const std::string& modelKey, const Mod
   shell.node()->Add<Flinch>();
 }
 
-Template ChocolateEggTemplate() {
-  return {"ChocolateEgg", [](Node* root) {
-            auto* egg = root->Add<ChocolateEgg>();
-            egg->hitSoundType = EggPartSound::Chocolate;
-            egg->destroyableCount = 3;
-            egg->checkForMinimum = true;
-            egg->minimumCount = 14;
-            AddShellParts(*egg, kChocolateCells);
-          }};
-}
-
 std::vector<ChocolateEggSet> ChocolateEggSets() {
   std::vector<ChocolateEggSet> rows;
   for (const CatalogueText::Set& set : Service<Catalogue>().sets())
-    rows.push_back({set.look.type, ChocolateEggTemplate()});
+    rows.push_back({set.look.type, ChocolateEggTemplate(set.look)});
   return rows;
 }
 

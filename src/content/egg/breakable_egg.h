@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue/set_look.h"
 #include "content/models/model_nodes.h"
 #include "engine/scene/layer.h"
 #include "game/egg/chocolate_egg_set.h"
@@ -17,18 +18,13 @@ class EggSpot;
 inline constexpr Layer kEggPartLayer = FreeLayer(0);
 inline constexpr LayerMask kEggPartMask = MaskOf(kEggPartLayer);
 
-inline constexpr Color kMilkChocolate = Rgb(0x8a4a26);
-inline constexpr char kChocolateCells[] = "props/eggs#chocolate_cells";
-
 /// Gives a shell its parts: one for each cell of a model cut by `fracture` or `voxels`. The shell
 /// then flinches whenever one is knocked off.
 ///
 ///   AddShellParts(*root->Add<VoxelEgg>(), "props/eggs#cubes");
 void AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look = {});
 
-/// The milk chocolate egg, two units tall about its middle, with a `ChocolateEgg` on its root.
-Template ChocolateEggTemplate();
-/// That egg for every set type, for `EggBySet`.
+/// Every set's own egg, for `EggBySet`.
 std::vector<ChocolateEggSet> ChocolateEggSets();
 
 /// The stand at the stage's egg centre. It keeps turning one way under a held tool, faster when

@@ -1,6 +1,7 @@
 // The layers of an egg, and the hammer that breaks it.
 #include "content/capsule/closed_capsule.h"
 #include "content/catalogue/catalogue.h"
+#include "content/egg/set_eggs.h"
 #include "content/models/model_nodes.h"
 #include "engine/scene/node.h"
 #include "gallery/contact_sheet.h"
@@ -9,13 +10,17 @@
 namespace eggshelf {
 namespace {
 
+Node* AddChocolate(Node* root) {
+  return AddModel(root, kChocolateCells, {.material = ChocolateMaterial(kMilkChocolate)});
+}
+
 // Knocks a hole into the shell and lays some of what fell out on the ground.
 void AddCrackedEgg(Node* root) {
   constexpr Vec3 kBlow{0.25f, 0.6f, -0.55f};
   constexpr float kReach = 0.72f;
   std::vector<Vec3> restingPlaces = {{-0.62f, -0.88f, -0.3f}, {0.56f, -0.88f, -0.35f}};
   AddStandardCapsule(root, ChosenSetLook().palette)->SetLocalEuler({0, 0, -8});
-  for (Node* cell : AddModel(root, "props/eggs#chocolate_cells")->children()) {
+  for (Node* cell : AddChocolate(root)->children()) {
     if (glm::distance(cell->localPosition(), kBlow) > kReach) continue;
     cell->SetActive(!restingPlaces.empty());
     if (restingPlaces.empty()) continue;
@@ -43,7 +48,7 @@ void DrawProps(Gallery& gallery) {
   const Shot egg{.frame = Bounds::Around(kZero, {1.6f, 2, 1})};
   ContactSheet sheet(3, {520, 600});
   sheet.Add("Foil", Whole("props/eggs#foil"), egg);
-  sheet.Add("Chocolate", Whole("props/eggs#chocolate_cells"), egg);
+  sheet.Add("Chocolate", AddChocolate, egg);
   sheet.Add("Cracked", AddCrackedEgg, egg);
   sheet.Add("Capsule", [](Node* root) { AddStandardCapsule(root, ChosenSetLook().palette); });
   sheet.Add("Open", AddOpenCapsule, {.tilt = 22});

@@ -1,3 +1,4 @@
+#include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
 #include "content/egg/breakable_egg.h"
 #include "content/feedback/sound_library.h"
@@ -22,7 +23,7 @@ void Build(Node* root) {
 
   const ToolRig rig(root);
   phase->rail = rig.rail;
-  phase->grip.hammer = AddHammer(rig, effects::Crumbs(kMilkChocolate));
+  phase->grip.hammer = AddHammer(rig, effects::Crumbs(ChosenSetLook().chocolate));
 }
 
 }  // namespace

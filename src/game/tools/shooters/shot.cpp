@@ -1,0 +1,26 @@
+#include "game/tools/shooters/shot.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "game/flow/level_phase.h"
+
+namespace eggshelf {
+
+Node* ShotParent(const Node* prop) {
+  const auto* phase = prop->GetInParent<ILevelPhase>();
+  return phase ? phase->Transform() : nullptr;
+}
+
+Node* SpawnShot(const Node* prop, const Template& source, Vec3 position) {
+  return Instantiate(source, {position, kNoRotation}, ShotParent(prop));
+}
+
+Quat AimAt(const Node* prop, Vec3 point) {
+  return FromToRotation(kForward, Normalized(point - prop->position()));
+}
+
+Quat EaseToward(Quat rotation, Quat target, float smooth) {
+  return Slerp(rotation, target, Clamp01(Time::Delta() * smooth));
+}
+
+}  // namespace eggshelf
