@@ -13,6 +13,7 @@ void DrawRooms(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
 void DrawToys(Gallery& gallery);
 void DrawStickers(Gallery& gallery);
+void DrawStickeredToys(Gallery& gallery);
 void DrawDioramas(Gallery& gallery);
 void DrawChoice(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
@@ -29,7 +30,7 @@ inline constexpr SheetMaker kSheets[] = {
     {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
     {"interface", DrawInterface}, {"props", DrawProps},       {"rooms", DrawRooms},
     {"overlays", DrawOverlays},   {"effects", DrawEffects},   {"crash", DrawCrash},
-    {"eggs", DrawEggs},           {"stickers", DrawStickers},
+    {"eggs", DrawEggs},           {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

@@ -185,6 +185,7 @@ class Reader {
     Sticker(line);
     StickerInfo& sticker = out_.stickerPacks.back().stickerInfos.back();
     sticker.isFlipBook = true;
+    sticker.glitteryOutline.x = 0.6f;  // Leaves a white rim outside the glitter.
     sticker.glitterMap = line.Word();
     sticker.flipBookScale = line.Pair();
     sticker.flipSpeed = line.Number<float>();

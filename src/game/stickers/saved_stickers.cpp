@@ -1,12 +1,12 @@
 #include "game/stickers/saved_stickers.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/collection/model_set_system.h"
-#include "game/loading/asset_load_utility.h"
 #include "game/save/player_data.h"
 #include "game/stickers/baked_sticker.h"
 #include "game/stickers/sticker_atlas.h"
@@ -37,9 +37,8 @@ std::vector<Loaded> Load(const SavedStickers& records) {
     if (!mesh) continue;
     try {
       const AssetRef<Texture> map = art.GetSDFTextureByName(record.sdfTextureName);
-      stickers.push_back(
-          {&record, AssetLoadUtility::GetPreloadedAsset(art.GetSpriteByName(record.stickerName)),
-           map ? AssetLoadUtility::GetPreloadedAsset(map) : nullptr, mesh});
+      stickers.push_back({&record, Asset<Sprite>(art.GetSpriteByName(record.stickerName).key()),
+                          map ? Asset<Texture>(map.key()) : nullptr, mesh});
     } catch (const Error& error) {
       LogWarning("A sticker of {} is left out: {}", record.modelName, error.what());
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWeldSteps = 1024;  // To a unit.
 // Keeps the net's flat squares clear of the round surface, as a share of a square's side.
-constexpr float kLift = 0.12f;
+constexpr float kLift = 0.22f;
 
 struct Knot {
   Vec3 position = kZero;

@@ -15,7 +15,7 @@ namespace {
 
 // A toy of height 1 and its stand fill the room between the title and the tray.
 constexpr Vec3 kEyePerHeight{0, 0.85f, -2.85f};
-constexpr float kTargetPerHeight = 0.41f;
+constexpr float kTargetPerHeight = 0.36f;
 constexpr float kLeastHeight = 2;
 constexpr float kWidthThatFitsHeight = 1.05f;
 
@@ -42,9 +42,9 @@ void BuildStickerPhase(Node* root) {
   phase->stickerTemplate = StickerTemplate();
   phase->stickedFx = AddEffect(root, Together({Ring(), Sparkles()}), kZero, 0.5f);
   phase->completeFxes = {
-      AddEffect(root, Hearts(), stage::kToySpot + 1.3f * kUp, 1.4f),
-      AddEffect(root, Puff(), stage::kToySpot + 0.1f * kUp, 1.2f),
-      AddEffect(root, Sparkles(palette.accent), stage::kToySpot + 1.2f * kUp, 1.6f),
+      AddEffect(root, Hearts(), stage::kToySpot + 1.9f * kUp, 0.8f),
+      AddEffect(root, Puff(), stage::kToySpot + 0.05f * kUp, 0.7f),
+      AddEffect(root, Sparkles(palette.accent), stage::kToySpot + 1.2f * kUp, 1.1f),
   };
   AddToyStand(root, palette);
 }
