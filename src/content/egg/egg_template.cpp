@@ -36,14 +36,14 @@ void AddLetter(Node* title, char sign, float degrees, float size) {
 }
 
 /// The set's name, in an arch that springs up over the egg.
-Node* AddTitle(Node* parent, const SetLook& set) {
+void BuildTitle(Node* title, const SetLook& set) {
   const auto width = [](char sign) { return Service<Font>().Advance(sign) + kTracking; };
   float ems = 0;
   for (char sign : set.name) ems += width(sign);
   const float size = std::min(kLargestLetter, kWidestTitle * kDegToRad * kTitleRadius / ems);
   const float degreesPerEm = size / kTitleRadius * kRadToDeg;
 
-  Node* title = parent->AddChild("Title", 0.35f * kBack);
+  title->SetLocalPosition(0.35f * kBack);
   float pen = -ems / 2;
   for (char sign : set.name) {
     const float middle = pen + width(sign) / 2;
@@ -54,8 +54,16 @@ Node* AddTitle(Node* parent, const SetLook& set) {
       {.name = "appear",
        .clip = Clip(0.4f).Scale(title, Curve{{0, 0.3f}, {0.65f, 1.1f}, {1, 1}}),
        .fade = 0}};
-  return title;
 }
+
+/// Most eggs never reach the pedestal, so a title is made only when it is first seen.
+class TitleMaker : public Component {
+ public:
+  Template title;
+
+ private:
+  void Created() override { Instantiate(title, node()); }
+};
 
 Node* AddLook(Node* body, const SetLook& set, WrapperDetail detail) {
   Node* look = body->AddChild("Look");
@@ -71,7 +79,8 @@ void BuildEgg(Node* root, const SetLook& set) {
   egg->originalModel = AddLook(egg->body, set, WrapperDetail::Detailed);
   egg->originalModel->SetActive(false);
   egg->optimizedModel = AddLook(egg->body, set, WrapperDetail::Light);
-  egg->titleSpot = AddTitle(egg->originalModel, set);
+  egg->titleSpot = egg->originalModel->AddChild("TitleSpot");
+  egg->titleSpot->Add<TitleMaker>()->title = {"Title", [set](Node* title) { BuildTitle(title, set); }};
   egg->uniqueTorque = true;
 
   root->layer = Layer::Choose;

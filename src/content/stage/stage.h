@@ -21,8 +21,9 @@ Camera* AddView(Node* parent, const View& view);
 
 namespace stage {
 
-/// The middle of the heap of eggs, far enough to the left to be out of the egg's view.
-inline constexpr Vec3 kChoiceOrigin{-18, 0, 4};
+/// The middle of the heap of eggs: behind the egg's view and below it, so that the chosen egg flies
+/// up over the basket and stays in the picture all the way.
+inline constexpr Vec3 kChoiceOrigin{0, -9, -14};
 /// The floor in front of the middle of the wall of shelves.
 inline constexpr Vec3 kRoomOrigin{34, 0, 14};
 /// The middle of the fights' arena, which the camera cuts to.

@@ -3,6 +3,8 @@
 #include "engine/scene/world.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/sheets.h"
+#include "game/collection/model_set_system.h"
+#include "game/loading/asset_load_utility.h"
 #include "game/phases/choice/choice_container.h"
 #include "game/phases/choice/epic_bubble.h"
 #include "game/save/player_data.h"
@@ -12,6 +14,11 @@ namespace eggshelf {
 /// The basket with the first heap and with a full one.
 void DrawChoice(Gallery& gallery) {
   Service<Catalogue>().AddManagers(CreateNode("Managers"));
+  for (const auto& set : ModelSetSystem::Instance().modelSetData.modelSetList) {
+    AssetLoadUtility::PreloadAssetAsync(set->eggTemplate);
+  }
+  World::Current().RunFrame(0);
+
   ContactSheet sheet(2, {800, 1000});
   for (const int level : {1, 9}) {
     PlayerData::Instance().level.Value = level;

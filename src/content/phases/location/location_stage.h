@@ -12,7 +12,7 @@ inline constexpr float kToyScale = 0.56f;
 /// The middle of the diorama's ground, whose base rests on the floor.
 inline constexpr Vec3 kGround{0, 0.5f * kScale, 3.2f};
 /// The toy's feet, on the podium that has shrunk with it. To one side, so as to hide no spot.
-inline constexpr Vec3 kStand{-0.4f, 0.09f, 0.62f};
+inline constexpr Vec3 kStand{-0.36f, 0.09f, 0.76f};
 inline constexpr View kView{{0, 4.1f, -5.3f}, kGround + Vec3(0, 0.4f, 0), 28};
 
 /// A held toy moves in this plane, across the view and in front of everything.

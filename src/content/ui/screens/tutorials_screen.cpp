@@ -57,7 +57,7 @@ Node* AddTutorialsScreen(Node* canvas) {
   // Its place is set in screen pixels, at the toy's stand.
   auto* location = AddOverlay<LocationTutorialScreen>(host);
   location->hand = ui::AddDraggingHand(location->node(), {anchor::kBottomLeft, {540, 420}},
-                                       {{0, 170}, {70, 460}, {240, 640}}, 2);
+                                       {{0, 170}, {60, 440}, {205, 600}}, 2);
 
   AddDrivenHint<TapDragFightTutorialScreen>(host);
   return host;
