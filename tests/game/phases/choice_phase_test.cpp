@@ -227,6 +227,8 @@ TEST_F(ChoicePhaseTest, AScreenOverTheHeapStopsGrabbingButLosesNoEgg) {
 
 TEST_F(ChoicePhaseTest, HoweverEggsAreThrownTheyEndUpInTheBasketAndAtRest) {
   PlayerData::Instance().level.Value = Set(2)->achieveLevel;
+  // As tall a heap as a keen player of the wheel gets.
+  Set(0)->levelModelInfos.resize(15, Set(0)->modelInfos[0]);
   LayOut();
   for (int i = 0; i < 40; ++i) {
     const Vec2 anywhere = Vec2{Random::Value(), Random::Value()} * kScreenSize;

@@ -33,10 +33,14 @@ Egg* Wanted(const Robot& robot, const ChoicePhase& phase) {
 /// An egg that lies over the wanted one is taken in its place, and knocked away by the next.
 Sequence ChooseEgg(Robot& robot, Ref<ChoicePhase> phase) {
   if (!phase->choicePoint->ChoosedItem()) co_await Seconds(kSecondsToLook);
+  auto* screen = UIScreens::Instance().GetElement<ChoicePhaseScreen>();
+  if (screen->handTeamTutorial->IsActiveSelf()) {
+    co_await robot.TapElement(screen->teamButton->node());
+    co_return;
+  }
   const Egg* egg = phase ? Wanted(robot, *phase) : nullptr;
   if (!egg) co_return;
   if (egg->IsChoosed()) {
-    auto* screen = UIScreens::Instance().GetElement<ChoicePhaseScreen>();
     co_await robot.TapElement(screen->acceptButton->node());
     co_return;
   }

@@ -4,6 +4,7 @@
 #include "content/stage/stage.h"
 #include "content/ui/kit.h"
 #include "engine/physics/collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -46,10 +47,16 @@ void AddScenery(Node* parent, const std::string& key, Vec3 position) {
   }
 }
 
+void AddShade(Node* parent, Vec3 position, float radius) {
+  parent->AddChild("Shade", position + 0.05f * kUp)->Add<BlobShadow>()->radii = Vec2(radius);
+}
+
 void AddFurniture(Node* root) {
   AddScenery(root, "props/basket#cloth", kZero);
   AddScenery(root, "props/basket#basket", kZero);
   AddScenery(root, "props/basket#pedestal", kPedestal);
+  AddShade(root, 0.2f * kBack, 5);
+  AddShade(root, kPedestal, 2.1f);
 
   AddBox(root, "Table", kZero, {40, 4, 40});
   AddBox(root, "Straw", kUp * kStrawHeight, {5, 2, 5});

@@ -21,6 +21,7 @@ void ChoicePhaseScreen::Created() {
   });
   teamButton->OnClick.Subscribe(this, [this] {
     PlayContinueFeedback();
+    if (teamButtonIndex_) ResetHandTeamCombineTutorial();
     OnTeamButtonClick();
   });
 }
