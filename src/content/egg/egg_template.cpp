@@ -80,7 +80,8 @@ void BuildEgg(Node* root, const SetLook& set) {
   egg->originalModel->SetActive(false);
   egg->optimizedModel = AddLook(egg->body, set, WrapperDetail::Light);
   egg->titleSpot = egg->originalModel->AddChild("TitleSpot");
-  egg->titleSpot->Add<TitleMaker>()->title = {"Title", [set](Node* title) { BuildTitle(title, set); }};
+  egg->titleSpot->Add<TitleMaker>()->title = {"Title",
+                                              [set](Node* title) { BuildTitle(title, set); }};
   egg->uniqueTorque = true;
 
   root->layer = Layer::Choose;

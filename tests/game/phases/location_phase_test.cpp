@@ -4,12 +4,16 @@
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "game/collection/model_set_system.h"
+#include "game/loading/asset_load_utility.h"
 #include "game/phases/location/location.h"
 #include "game/phases/location/location_model.h"
 #include "game/phases/location/location_spot.h"
 #include "game/phases/location/object_dragger.h"
+#include "game/save/player_data.h"
 #include "game/screens/phases/phase_screen.h"
 #include "game/screens/tutorials/tutorials_screen.h"
+#include "game/stickers/sticker.h"
 #include "game/toy/level_toy.h"
 #include "game/toy/link_model.h"
 #include "support/phase_test.h"
@@ -94,6 +98,22 @@ TEST_F(LocationPhaseTest, AUsedSpotTakesNoSecondToy) {
   EXPECT_THAT(earlier->node()->position(), IsNear(Spot(2)->linkPoint->position()));
   CarryTo(Marker(2));
   EXPECT_FALSE(toy->IsInLinkSpot());
+}
+
+TEST_F(LocationPhaseTest, AToyTakesOnlyItsOwnSavedStickers) {
+  Service<Catalogue>().AddManagers(CreateNode("Managers"));
+  ModelSetSystem::Instance().PrepareStickerSet();
+  const auto& picture = ModelSetSystem::Instance().stickersCollection.stickerSprites.at(0);
+  for (const std::string& owner : {std::string("another"), toy->node()->name}) {
+    auto& record = PlayerData::Instance().savedStickers.Value.emplace_back();
+    record.modelName = owner;
+    record.stickerName = AssetLoadUtility::GetName(picture);
+  }
+  toy->InitializeStickers();
+  RunFrames(3);
+  const auto stickers = toy->linkModel->AnimatorBody()->GetAllInChildren<Sticker>();
+  ASSERT_EQ(stickers.size(), 1u);
+  EXPECT_EQ(stickers[0]->stickerMeshRenderer->material()->mainTexture(), Asset(picture)->texture);
 }
 
 TEST_F(LocationPhaseTest, TheDioramaGoesOnceTheToyAndTheCameraHaveLeft) {

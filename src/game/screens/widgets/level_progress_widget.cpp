@@ -14,7 +14,8 @@ LevelProgressWidget::LevelProgressWidget() {
 
 void LevelProgressWidget::Show(bool immediately) {
   // The steps begin after the choice, so these would be the last level's.
-  if (UIScreens::Instance().CurrentScreen == TypeScreen::CHOICE_PHASE_SCREEN) InitializeWidget(0, 0);
+  if (UIScreens::Instance().CurrentScreen == TypeScreen::CHOICE_PHASE_SCREEN)
+    InitializeWidget(0, 0);
   if (!GameStash::Get().disableUI) FadingScreen::Show(immediately);
 }
 
