@@ -113,7 +113,8 @@ TEST_F(LocationPhaseTest, AToyTakesOnlyItsOwnSavedStickers) {
   RunFrames(3);
   const auto stickers = toy->linkModel->AnimatorBody()->GetAllInChildren<Sticker>();
   ASSERT_EQ(stickers.size(), 1u);
-  EXPECT_EQ(stickers[0]->stickerMeshRenderer->material()->mainTexture(), Asset(picture)->texture);
+  const MaterialPtr flat = stickers[0]->stickerMeshRenderer->material();
+  EXPECT_EQ(flat->GetTexture(flat->mainTextureId()), Asset(picture)->texture);
 }
 
 TEST_F(LocationPhaseTest, TheDioramaGoesOnceTheToyAndTheCameraHaveLeft) {

@@ -2,7 +2,6 @@
 
 #include "game/flow/launch_level_command.h"
 #include "game/save/game_stash.h"
-#include "game/screens/ui_screens.h"
 #include "game/screens/widgets/progress_widget.h"
 
 namespace eggshelf {
@@ -13,9 +12,6 @@ LevelProgressWidget::LevelProgressWidget() {
 }
 
 void LevelProgressWidget::Show(bool immediately) {
-  // The steps begin after the choice, so these would be the last level's.
-  if (UIScreens::Instance().CurrentScreen == TypeScreen::CHOICE_PHASE_SCREEN)
-    InitializeWidget(0, 0);
   if (!GameStash::Get().disableUI) FadingScreen::Show(immediately);
 }
 
