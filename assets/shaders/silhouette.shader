@@ -8,6 +8,6 @@
 #ifdef FRAGMENT
 vec4 Retouch(vec4 color, Surface s) {
   float edge = Edge(s);
-  return vec4(mix(mix(s.color, color.rgb, 0.25), Shaded(s.color), 0.75 * edge * edge), color.a);
+  return vec4(mix(mix(s.color, color.rgb, 0.14), Shaded(s.color), 0.65 * edge * edge), color.a);
 }
 #endif

@@ -9,8 +9,8 @@ namespace {
 
 void BuildBoard(Node* root, const std::string& model) {
   AddModel(root, model, {.castsShadows = false});
-  Node* shadow = root->AddChild("Shadow", {0, -0.4f, 0.62f});
-  shadow->SetLocalScale({6.4f, 1.5f, 1});
+  Node* shadow = root->AddChild("Shadow", {0, -0.36f, 0.62f});
+  shadow->SetLocalScale({6.2f, 0.9f, 1});
   AddMesh(shadow, UnitQuad(), SharedMaterial("BlobShadow"))->castShadows = false;
   root->Add<ShelfObject>()->shadow = shadow;
 }

@@ -19,8 +19,8 @@ constexpr const char* kCard = "props/shelf#card";
 constexpr const char* kPlainDecoration = "props/shelf#plain";
 /// Three in front and two on the board's podiums; the epic toy has the middle.
 constexpr Vec3 kPlaces[] = {{-1.68f, 0, -0.35f},
-                            {-0.86f, 0.58f, 0.3f},
-                            {0.86f, 0.58f, 0.3f},
+                            {-0.86f, 0.5f, 0.3f},
+                            {0.86f, 0.5f, 0.3f},
                             {1.68f, 0, -0.35f},
                             {0, 0, -0.35f}};
 constexpr Vec3 kMiddle{0, 1.1f, 0};
@@ -41,7 +41,7 @@ void AddNamePlate(Shelf& shelf, const SetLook& set) {
   shelf.nameObject = AddTintedModel(shelf.node(), kCard, set.palette, CutOutLook());
   shelf.nameLabel = Text::AddToWorld(shelf.nameObject, set.name, 0.4f, {3.05f, 0.54f});
   shelf.nameLabel->wraps = false;
-  shelf.nameLabel->node()->SetLocalPosition({0, -0.22f, -1.02f});
+  shelf.nameLabel->node()->SetLocalPosition({0, -0.2f, -1.02f});
   shelf.localizationText = shelf.nameLabel->node()->Add<LocalizationText>();
   shelf.localizationText->SetEnabled(false);
   shelf.closeColor = Rgb(0xe4def2);

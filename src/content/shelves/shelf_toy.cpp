@@ -15,12 +15,12 @@ namespace {
 
 // The width and height that a toy may fill.
 constexpr Vec2 kPlace{1.68f, 1.72f};
-constexpr Vec2 kEpicPlace{2, 1.85f};
+constexpr Vec2 kEpicPlace{1.85f, 1.8f};
 constexpr float kLargestScale = 0.9f;
 
 struct ShelfToyLooks {
   std::map<std::string, MeshPtr> meshes;
-  MaterialPtr epicSilhouette = Material::Create("Silhouette", Rgb(0xedcd85));
+  MaterialPtr epicSilhouette = Material::Create("Silhouette", Rgb(0xfbd672));
 };
 
 MeshPtr JoinLightMeshes(const Model& model) {

@@ -34,8 +34,8 @@ void BuildKeeper(Node* root) {
 void BuildContainer(Node* root) {
   ShelvesContainer* shelves = root->Add<ShelvesContainer>();
   shelves->viewCamera = AddView(root, kWallView);
-  shelves->placeItemFxTemplate =
-      effects::Together({effects::Puff(), effects::StarBurst(), effects::Sparkles()});
+  shelves->placeItemFxTemplate = effects::Together(
+      {effects::Scaled(effects::Puff(), 0.55f), effects::StarBurst(), effects::Sparkles()});
   shelves->placeItemFx = AddEffect(root, shelves->placeItemFxTemplate);
   shelves->locationViewSpot = root->AddChild("Waiting toy", {0, 7.4f, -29});
   shelves->leftSpot = root->AddChild("Left", -kSlideDistance * kRight);

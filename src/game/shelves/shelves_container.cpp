@@ -107,9 +107,13 @@ ShelfTemplates ShelvesContainer::GetShelves(int from, int count) {
 }
 
 ShelfTemplates ShelvesContainer::ShelvesOf(int keeperIndex) const {
+  // A wall that is yet to be made will be like the last one.
+  const auto capacity = [&](size_t k) {
+    return shelvesKeepers_[std::min(k, shelvesKeepers_.size() - 1)]->Capacity();
+  };
   int firstSet = 0;
-  for (int k = 0; k < keeperIndex; ++k) firstSet += shelvesKeepers_[k]->Capacity();
-  return GetShelves(firstSet, shelvesKeepers_[keeperIndex]->Capacity());
+  for (int k = 0; k < keeperIndex; ++k) firstSet += capacity(k);
+  return GetShelves(firstSet, capacity(keeperIndex));
 }
 
 std::vector<int> ShelvesContainer::BuildShelvesInitializationOrder() {
@@ -276,6 +280,9 @@ void ShelvesContainer::Unlock(const ShelvesKeeper& keeper) {
 void ShelvesContainer::UpdateCountOfUseableKeepers(bool immediate) {
   countOfUseableKeepers_ = SavedKeeperCount();
   UpdateTranslateButtons(immediate);
+  // The next rebuild makes the wall after them, and should not have to wait for its toys.
+  ShelvesKeeper::Preload(ShelvesOf(countOfUseableKeepers_),
+                         SetRoomCreator::GetKeeperViewById(countOfUseableKeepers_));
 }
 
 void ShelvesContainer::UpdateTranslateButtons(bool immediate) {

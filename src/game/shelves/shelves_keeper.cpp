@@ -10,10 +10,14 @@
 
 namespace eggshelf {
 
-Sequence ShelvesKeeper::Initialize(ShelfTemplates templates, ShelfKeeperView view, int shelfId) {
+void ShelvesKeeper::Preload(const ShelfTemplates& templates, const ShelfKeeperView& view) {
   AssetLoadUtility::PreloadAssetAsync(view.setRoomTemplate);
   AssetLoadUtility::PreloadAssetAsync(view.shelfObjectTemplate);
   for (const auto& shelf : templates) AssetLoadUtility::PreloadAssetAsync(shelf);
+}
+
+Sequence ShelvesKeeper::Initialize(ShelfTemplates templates, ShelfKeeperView view, int shelfId) {
+  Preload(templates, view);
   co_await Until([&] {
     return AssetLoadUtility::IsLoaded(view.shelfObjectTemplate) &&
            std::ranges::all_of(templates, AssetLoadUtility::IsLoaded);

@@ -24,7 +24,9 @@ class ShelvesKeeper : public Component {
   bool IsInitialized() const { return !shelves_.empty(); }
   const std::vector<Ref<ShelfItem>>& ShelfItems() const { return shelfItems_; }
 
-  /// Loads what the wall needs, then does as `InitializeSync`.
+  /// Starts loading what a wall needs.
+  static void Preload(const ShelfTemplates& templates, const ShelfKeeperView& view);
+  /// Waits for that, then does as `InitializeSync`.
   Sequence Initialize(ShelfTemplates templates, ShelfKeeperView view, int shelfId);
   /// Puts the shelves on the spots in the order of their templates' names, in the view's look.
   void InitializeSync(const ShelfTemplates& templates, const ShelfKeeperView& view, int shelfId);

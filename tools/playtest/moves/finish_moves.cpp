@@ -5,6 +5,7 @@
 #include "game/screens/finish/finish_screen.h"
 #include "game/screens/finish/open_shelf_keeper_screen.h"
 #include "game/screens/finish/shelves_screen.h"
+#include "game/screens/finish/shelves_transit_widget.h"
 #include "game/screens/ui_screens.h"
 #include "playtest/playbook.h"
 
@@ -12,6 +13,7 @@ namespace eggshelf {
 namespace {
 
 constexpr float kLookSeconds = 1.2f;
+constexpr float kPagingChance = 0.6f;
 constexpr float kRefusalChance = 0.3f;
 
 template <class T>
@@ -36,6 +38,16 @@ Sequence AnswerOffer(Robot& robot, Ref<AdsMediator> offer) {
   co_await robot.TapElement((refuses || isEmpty ? offer->noThanks : offer->takeOffer)->node());
 }
 
+/// Now and then it pages through the walls before it goes on.
+Sequence BrowseShelves(Robot& robot) {
+  const Ref<ShelvesTransitWidget> arrows = Element<ShelvesTransitWidget>();
+  const Ref<Node> arrow =
+      (robot.random.Value() < 0.5f ? arrows->leftButton : arrows->rightButton)->node();
+  co_await Seconds(kLookSeconds);
+  const bool pages = Robot::CanTap(arrow) && robot.random.Value() < kPagingChance;
+  co_await robot.TapElement(pages ? arrow.get() : Element<ShelvesScreen>()->acceptButton->node());
+}
+
 Sequence LeaveProgress(Robot& robot) {
   const Ref<CollectionProgressScreen> screen = Element<CollectionProgressScreen>();
   co_await AnswerOffer(robot, screen->adsMediator);
@@ -55,9 +67,7 @@ void AddFinishMoves(Playbook& playbook) {
   playbook.OnScreen(TypeScreen::OPEN_SHELFKEEPER_SCREEN, [](Robot& robot) {
     return LookAndTap(robot, Element<OpenShelfKeeperScreen>()->acceptButton->node());
   });
-  playbook.OnScreen(TypeScreen::SHELVES_SCREEN, [](Robot& robot) {
-    return LookAndTap(robot, Element<ShelvesScreen>()->acceptButton->node());
-  });
+  playbook.OnScreen(TypeScreen::SHELVES_SCREEN, BrowseShelves);
   playbook.OnScreen(TypeScreen::COLLECTION_PROGRESS_SCREEN, LeaveProgress);
 }
 
