@@ -11,6 +11,7 @@ void AddLinkMoves(Playbook& book);
 void AddStickerMoves(Playbook& book);
 void AddLocationMoves(Playbook& book);
 void AddFinishMoves(Playbook& book);
+void AddFightMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
@@ -22,6 +23,7 @@ Playbook::Playbook() {
   AddStickerMoves(*this);
   AddLocationMoves(*this);
   AddFinishMoves(*this);
+  AddFightMoves(*this);
 }
 
 const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {

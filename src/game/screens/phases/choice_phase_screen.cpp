@@ -22,6 +22,7 @@ void ChoicePhaseScreen::Created() {
   teamButton->OnClick.Subscribe(this, [this] {
     PlayContinueFeedback();
     if (teamButtonIndex_) ResetHandTeamCombineTutorial();
+    if (teamButtonIndex_) ResetHandTeamCombineTutorial();
     OnTeamButtonClick();
   });
 }
