@@ -13,7 +13,7 @@ Sequence OpenTeam(Robot& robot) { return robot.TapElement(ChoiceScreen().teamBut
 }  // namespace
 
 void AddFightMoves(Playbook& book) {
-  book.OnOverlay([] { return ChoiceScreen().handTeamTutorial->activeInHierarchy(); }, OpenTeam);
+  book.OnOverlay([] { return ChoiceScreen().handTeamTutorial->IsActiveInHierarchy(); }, OpenTeam);
 }
 
 }  // namespace eggshelf
