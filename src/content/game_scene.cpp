@@ -4,6 +4,7 @@
 #include "content/dev/dev_tools.h"
 #include "content/feedback/feedback_template.h"
 #include "content/kit/kit_looks.h"
+#include "content/rewards/reward_managers.h"
 #include "content/screens/loading_screen.h"
 #include "content/shelves/shelves_scene.h"
 #include "content/stage/stage.h"
@@ -31,6 +32,7 @@ void BuildGame(Node* root) {
   BuildStage(root->AddChild("Stage"));
   Instantiate(InterfaceTemplate(), root);
   AddShelves(root);
+  AddRewardManagers(root);
   BuildFlow(root->AddChild("Flow"));
   Instantiate(LoadingScreenTemplate(), root);
 }

@@ -1,5 +1,7 @@
 #include "gallery/contact_sheet.h"
 
+#include "engine/scene/world.h"
+
 namespace eggshelf {
 
 void ContactSheet::Add(const std::string& label, const Subject& subject, const Shot& shot) {
@@ -7,6 +9,15 @@ void ContactSheet::Add(const std::string& label, const Subject& subject, const S
 }
 
 void ContactSheet::AddScreen() { cells_.push_back(CaptureScreen(cellSize_)); }
+
+void RunWorld(float seconds) {
+  for (int frame = 0; frame < seconds * 60; ++frame) World::Current().RunFrame(1 / 60.f);
+}
+
+void ContactSheet::AddScreenAfter(float seconds) {
+  RunWorld(seconds);
+  AddScreen();
+}
 
 void ContactSheet::Save(Gallery& gallery, const std::string& name) const {
   if (cells_.empty()) return;

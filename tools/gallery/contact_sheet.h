@@ -5,6 +5,9 @@
 
 namespace eggshelf {
 
+/// Lets the world run on, undrawn.
+void RunWorld(float seconds);
+
 /// Pictures of one size in rows, saved as one file.
 ///
 ///   ContactSheet sheet(4);
@@ -18,6 +21,7 @@ class ContactSheet {
   void Add(const std::string& label, const Subject& subject, const Shot& shot = {});
   /// Adds the world as its own cameras see it.
   void AddScreen();
+  void AddScreenAfter(float seconds);
   /// Writes <name>.png into the gallery's folder, unless nothing was added.
   void Save(Gallery& gallery, const std::string& name) const;
 

@@ -8,6 +8,7 @@ namespace eggshelf {
 struct Gallery;
 
 void DrawInterface(Gallery& gallery);
+void DrawRewards(Gallery& gallery);
 void DrawProps(Gallery& gallery);
 void DrawRooms(Gallery& gallery);
 void DrawOverlays(Gallery& gallery);
@@ -27,10 +28,19 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
-    {"interface", DrawInterface}, {"props", DrawProps},       {"rooms", DrawRooms},
-    {"overlays", DrawOverlays},   {"effects", DrawEffects},   {"crash", DrawCrash},
-    {"eggs", DrawEggs},           {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
+    {"toys", DrawToys},
+    {"dioramas", DrawDioramas},
+    {"choice", DrawChoice},
+    {"interface", DrawInterface},
+    {"rewards", DrawRewards},
+    {"props", DrawProps},
+    {"rooms", DrawRooms},
+    {"overlays", DrawOverlays},
+    {"effects", DrawEffects},
+    {"crash", DrawCrash},
+    {"eggs", DrawEggs},
+    {"stickers", DrawStickers},
+    {"stickered_toys", DrawStickeredToys},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

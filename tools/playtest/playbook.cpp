@@ -12,6 +12,7 @@ void AddStickerMoves(Playbook& book);
 void AddLocationMoves(Playbook& book);
 void AddFinishMoves(Playbook& book);
 void AddFightMoves(Playbook& book);
+void AddRewardMoves(Playbook& book);
 
 Playbook::Playbook() {
   // In the order of a level.
@@ -24,11 +25,15 @@ Playbook::Playbook() {
   AddLocationMoves(*this);
   AddFinishMoves(*this);
   AddFightMoves(*this);
+  AddRewardMoves(*this);
 }
 
-const Playbook::Move* Playbook::MoveFor(const Situation& situation) const {
+const Playbook::Move* Playbook::MoveFor(const Situation& situation, const Robot& robot) const {
   for (const Overlay& overlay : overlays_) {
     if (overlay.isShown()) return &overlay.move;
+  }
+  for (const Errand& errand : errands_) {
+    if (errand.isDue(robot)) return &errand.move;
   }
   if (const auto found = screens_.find(situation.screen); found != screens_.end()) {
     return &found->second;

@@ -22,6 +22,10 @@ class Playbook {
 
   /// For something that lies over any screen, while `isShown`. These come first.
   void OnOverlay(std::function<bool()> isShown, Move move) { overlays_.push_back({isShown, move}); }
+  /// For a side trip that the robot sets out on by itself, when `isDue`. These come next.
+  void OnErrand(std::function<bool(const Robot&)> isDue, Move move) {
+    errands_.push_back({isDue, move});
+  }
   /// For a screen that takes over from the phase, or comes between levels.
   void OnScreen(TypeScreen screen, Move move) { screens_[screen] = move; }
   /// For a phase, or a variant of one, while no screen has a move.
@@ -33,7 +37,7 @@ class Playbook {
   }
 
   /// Null when there is nothing to do but wait.
-  const Move* MoveFor(const Situation& situation) const;
+  const Move* MoveFor(const Situation& situation, const Robot& robot) const;
 
  private:
   struct Overlay {
@@ -41,7 +45,13 @@ class Playbook {
     Move move;
   };
 
+  struct Errand {
+    std::function<bool(const Robot&)> isDue;
+    Move move;
+  };
+
   std::vector<Overlay> overlays_;
+  std::vector<Errand> errands_;
   std::map<TypeScreen, Move> screens_;
   std::map<std::type_index, Move> phases_;
 };

@@ -36,7 +36,8 @@ void Player::Pause() {
 
 Sequence Player::Playing() {
   while (true) {
-    if (const Playbook::Move* move = book_.MoveFor(Situation::Now())) co_await (*move)(*robot_);
+    if (const Playbook::Move* move = book_.MoveFor(Situation::Now(), *robot_))
+      co_await (*move)(*robot_);
     co_await NextFrame();
   }
 }

@@ -27,10 +27,11 @@ const AssetRef<Template>& VariantNamed(const VariantTable& variants, const std::
 }
 
 template <class Kind>
-void AddPhase(LevelData& level, Template phase) {
+void AddPhase(LevelData& level, Template phase, bool isInWidget = true) {
   if (!phase) return;
   auto entry = std::make_shared<Kind>();
   entry->phase = std::move(phase);
+  entry->isInWidget = isInWidget;
   level.levelPhases.push_back(entry);
 }
 
@@ -72,6 +73,7 @@ std::shared_ptr<const LevelData> BuildLevel() {
   AddPhase<CapsuleLevelPhase>(*level, CapsulePhaseTemplate());
   AddPhase<LinkLevelPhase>(*level, LinkPhaseTemplate());
   AddPhase<StickerLevelPhase>(*level, StickerPhaseTemplate());
+  AddPhase<LevelPhase>(*level, DuplicatePhaseTemplate(), /*isInWidget=*/false);
   AddPhase<LocationLevelPhase>(*level, LocationPhaseTemplate());
   return level;
 }

@@ -45,6 +45,7 @@ Template CrashPhaseTemplate();
 Template CapsulePhaseTemplate();
 Template LinkPhaseTemplate();
 Template StickerPhaseTemplate();
+Template DuplicatePhaseTemplate();
 Template LocationPhaseTemplate();
 Template FinishShineTemplate();
 

@@ -21,7 +21,8 @@ Template FinishShineTemplate() {
   return {"FinishShine", [](Node* root) {
             // Through this empty system at the toy's feet the others are played and stopped.
             root->Add<ParticleSystem>();
-            AddEffect(root, effects::Shine(), kToyMiddle);
+            // It is drawn over the screen, and must stay clear of the title and the name.
+            AddEffect(root, effects::Shine(), kToyMiddle, 0.55f);
             AddEffect(root, effects::Glitter(), kToyMiddle, 0.9f);
           }};
 }

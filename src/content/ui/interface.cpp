@@ -33,6 +33,7 @@ std::vector<Element> Elements() {
       {AddStickerTray, {STICKER_PHASE_SCREEN}},
       {AddStickerPhaseScreen, {STICKER_PHASE_SCREEN}},
       {AddLocationPhaseScreen, {LOCATION_LINK_SCREEN}},
+      {AddEpicToyScreen, {EPIC_SCREEN}},
       {AddDeveloperButtons, level},
 
       // The end of a level.
@@ -43,6 +44,8 @@ std::vector<Element> Elements() {
       {AddCollectionProgressScreen, {COLLECTION_PROGRESS_SCREEN}},
 
       // The wheel, duplicates and fights.
+      {AddEggsWheelScreen, {EGGS_WHEEL_SCREEN}},
+      {AddDuplicateChoiceScreen, {DUPLICATE_SCREEN}},
 
       {AddDustWalletWidget,
        {CHOICE_PHASE_SCREEN, EGGS_WHEEL_SCREEN, DUPLICATE_SCREEN, TEAM_COMBINE_SCREEN,

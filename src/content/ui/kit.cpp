@@ -160,6 +160,14 @@ void Breathe(Node* node, float amount) {
   Loop(node, Clip(1.4f).Scale(node, Curve{{0, 1}, {0.5f, 1 + amount}, {1, 1}}));
 }
 
+void AddShake(Node* node) {
+  const Clip::Keys way = {{0, kZero},           {0.15f, {-18, 0, 0}}, {0.35f, {16, 0, 0}},
+                          {0.55f, {-12, 0, 0}}, {0.75f, {7, 0, 0}},   {1, kZero}};
+  const Clip shake = Clip(0.5f).Move(node, way).Scale(node, Curve{{0, 1}, {0.2f, 1.15f}, {1, 1}});
+  node->Add<Animator>()->states = {
+      {.name = "idle"}, {.name = "shake", .clip = shake, .trigger = "shake", .next = "idle"}};
+}
+
 ParticleSystem* AddInterfaceEffect(Node* parent, const Template& effect, float pixels) {
   return AddEffect(parent, effects::OnLayer(effect, Layer::UI, kEffectOrder), kZero, pixels);
 }

@@ -97,6 +97,8 @@ PointerDetecter* AddTapArea(Node* parent);
 // Motion.
 /// Has the node swell and shrink a little, for ever.
 void Breathe(Node* node, float amount = 0.05f);
+/// Gives the node an animator that says no on the trigger "shake".
+void AddShake(Node* node);
 /// An effect that waits for `Play` and is drawn over the whole interface. One of its units is
 /// `pixels` long.
 ParticleSystem* AddInterfaceEffect(Node* parent, const Template& effect, float pixels);

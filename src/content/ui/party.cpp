@@ -73,6 +73,18 @@ ParticleSystem* AddConfettiCannons(Node* parent) {
   return both;
 }
 
+Node* AddTitle(Node* parent, Hue hue, const std::string& text) {
+  Node* ribbon = AddRibbon(parent, hue, kTitlePlace, text)->node()->parent();
+  SpringIn(ribbon, 0.1f);
+  return ribbon;
+}
+
+Text* AddNamePlate(Node* parent, const Place& place, const std::string& text) {
+  Node* plate = AddImage(parent, "rounded", place, Rgb(0x6a3fd6))->node();
+  AddImage(plate, "frame", {.size = place.size + 12.f});
+  return AddLabel(plate, text, {.position = {0, 4}, .size = place.size - Vec2{110, 20}}, 78);
+}
+
 void SpringIn(Node* node, float delay) {
   constexpr float kSeconds = 0.45f;
   const float length = delay + kSeconds;

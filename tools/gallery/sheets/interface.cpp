@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kToy = "toys/heroes";
 
-void Run(float seconds) {
-  for (int frame = 0; frame < seconds * 60; ++frame) World::Current().RunFrame(1 / 60.f);
-}
-
 template <class T>
 T* Element() {
   return UIScreens::Instance().GetElement<T>();
@@ -75,11 +71,11 @@ void AddPhase(ContactSheet& sheet, TypeScreen screen, int step, float seconds) {
   UIScreens::Instance().GoToScreen(screen);
   Element<LevelProgressWidget>()->UpdateWidget(step);
   Element<TutorialsScreen>()->ShowTutorial<Overlay>(false);
-  Run(seconds / 2);
+  RunWorld(seconds / 2);
   Element<ChoicePhaseScreen>()->ShowButton();
   Element<StickerPhaseScreen>()->ShowButton();
   Element<LocationPhaseScreen>()->ShowButton();
-  Run(seconds / 2);
+  RunWorld(seconds / 2);
   sheet.AddScreen();
   Element<TutorialsScreen>()->Hide(true);
 }
@@ -90,10 +86,6 @@ void DrawInterface(Gallery& gallery) {
   using enum TypeScreen;
   ContactSheet sheet(6, {405, 720});
   SetStage();
-  const auto addAfter = [&](float seconds) {
-    Run(seconds);
-    sheet.AddScreen();
-  };
 
   Element<LevelProgressWidget>()->InitializeWidget(7, 0);
   AddPhase<ChoiceTutorialScreen>(sheet, CHOICE_PHASE_SCREEN, 0, 1.6f);
@@ -106,20 +98,20 @@ void DrawInterface(Gallery& gallery) {
 
   UIScreens::Instance().GoToScreen(CHOICE_PHASE_SCREEN);
   Element<SettingsScreen>()->ShowSettings();
-  addAfter(1);
+  sheet.AddScreenAfter(1);
   Element<SettingsScreen>()->HideSettings();
   Element<ChoicePhaseScreen>()->LaunchHandTeamCombineTutorial();
-  addAfter(1.2f);
+  sheet.AddScreenAfter(1.2f);
 
   UIScreens::Instance().GoToScreen(NONE);
   Element<PopupMessage>()->ShowMessage();
-  addAfter(1);
+  sheet.AddScreenAfter(1);
   Element<WidgetRateUs>()->Show(false);
   Element<WidgetRateUs>()->SetRate(4);
-  addAfter(2);
+  sheet.AddScreenAfter(2);
   Element<WidgetRateUs>()->Hide(false);
   Instantiate({"Sampler", BuildSampler}, UIScreens::Instance().node());
-  addAfter(3.5f);
+  sheet.AddScreenAfter(3.5f);
   sheet.Save(gallery, "interface");
 }
 

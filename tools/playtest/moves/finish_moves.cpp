@@ -6,7 +6,7 @@
 #include "game/screens/finish/open_shelf_keeper_screen.h"
 #include "game/screens/finish/shelves_screen.h"
 #include "game/screens/finish/shelves_transit_widget.h"
-#include "game/screens/ui_screens.h"
+#include "playtest/moves/elements.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -15,11 +15,6 @@ namespace {
 constexpr float kLookSeconds = 1.2f;
 constexpr float kPagingChance = 0.6f;
 constexpr float kRefusalChance = 0.3f;
-
-template <class T>
-Ref<T> Element() {
-  return UIScreens::Instance().GetElement<T>();
-}
 
 /// Enjoys the sight for a moment first.
 Sequence LookAndTap(Robot& robot, Ref<Node> element) {

@@ -20,7 +20,7 @@
 namespace eggshelf {
 namespace {
 
-constexpr Place kNamePlace{anchor::kBottom, {0, 450}, {620, 120}};
+constexpr Place kNamePlace{anchor::kBottom, {0, 430}, {660, 120}};
 constexpr Vec2 kEggFocus{0, 70};
 
 std::string TitleOfPlayedToy() {
@@ -33,17 +33,6 @@ std::string TitleOfPlayedToy() {
   return {};
 }
 
-Text* AddNamePlate(Node* parent, const Place& place) {
-  Node* plate = ui::AddPlate(parent, place);
-  return ui::AddLabel(plate, "", {.position = {0, 4}, .size = place.size - Vec2{110, 20}}, 78);
-}
-
-Node* AddTitle(Node* parent, Hue hue, const std::string& text) {
-  Node* ribbon = ui::AddRibbon(parent, hue, ui::kTitlePlace, text)->node()->parent();
-  ui::SpringIn(ribbon, 0.1f);
-  return ribbon;
-}
-
 Button* AddGoOnButton(Node* parent, const Place& place, const std::string& text,
                       const std::string& icon) {
   Button* button = ui::AddButton(parent, Hue::Green, place, text, icon);
@@ -51,7 +40,7 @@ Button* AddGoOnButton(Node* parent, const Place& place, const std::string& text,
   return button;
 }
 
-/// The bar with its percentage, and the padlock at its end.
+/// The bar with its percentage, and the gift at its end.
 void AddProgressBar(CollectionProgressScreen* screen) {
   Node* box = ui::AddBox(screen->node(), "Progress", {anchor::kBottom, {-20, 400}, {720, 110}});
   screen->ingredientProgressRT = box;
@@ -69,12 +58,12 @@ Node* AddFinishScreen(Node* canvas) {
   ui::AddSky(root, ui::kSunnySky, {0, 40});
   ui::AddBunting(root);
   ui::AddBalloons(root);
-  AddTitle(root, Hue::Red, "@finish_title");
+  ui::AddTitle(root, Hue::Red, "@finish_title");
 
-  const Ref<Text> name = AddNamePlate(root, kNamePlace);
+  const Ref<Text> name = ui::AddNamePlate(root, kNamePlace);
   Node* plate = name->node()->parent();
   ui::SpringIn(plate, 0.35f);
-  screen->starImage = ui::AddIcon(plate, "star", {anchor::kLeft, {0, 8}, {160, 160}});
+  screen->starImage = ui::AddIcon(plate, "star", {anchor::kLeft, {-14, 8}, {160, 160}});
   ui::AddTapToContinue(root);
   const Ref<ParticleSystem> confetti = ui::AddConfettiCannons(root);
   ui::WhenShown(root, [name, confetti] {
@@ -113,7 +102,7 @@ Node* AddOpenShelfKeeperScreen(Node* canvas) {
   ui::AddSky(root, ui::kBerrySky, {0, 90});
   ui::AddBunting(root);
   ui::AddBalloons(root);
-  AddTitle(root, Hue::Purple, "@new_room_title");
+  ui::AddTitle(root, Hue::Purple, "@new_room_title");
 
   screen->viewImage = ui::AddImage(root, "rounded", ui::Square(720, {0, 90}));
   ui::AddImage(screen->viewImage->node(), "picture_frame", ui::Square(830));
@@ -130,20 +119,20 @@ Node* AddOpenShelfKeeperScreen(Node* canvas) {
 Node* AddCollectionProgressScreen(Node* canvas) {
   auto* screen = ui::AddScreen<CollectionProgressScreen>(canvas, "Collection progress");
   Node* root = screen->node();
-  ui::AddSky(root, ui::kVioletSky, kEggFocus);
+  ui::AddSky(root, ui::kMintSky, kEggFocus);
   screen->shine = ui::AddShine(root, ui::Square(1700, kEggFocus));
   ui::AddBunting(root);
   screen->eggScale = 40;
   screen->eggPlaneOffset = {kEggFocus / 10.f, -45};
 
-  screen->ingredientInfoRT = AddTitle(root, Hue::Blue, "@next_set_title");
+  screen->ingredientInfoRT = ui::AddTitle(root, Hue::Blue, "@next_set_title");
   AddProgressBar(screen);
   screen->tapToContinueText = ui::AddTapToContinue(root);
   screen->pointerDetecter = ui::AddTapArea(root);
   screen->okButton = AddGoOnButton(root, ui::kMainButtonPlace, "@claim", "check");
   screen->adsMediator = ui::AddOffer(root, ui::kOfferPlace, "@claim");
 
-  const Ref<Text> setName = AddNamePlate(root, {anchor::kBottom, {0, 505}, {700, 120}});
+  const Ref<Text> setName = ui::AddNamePlate(root, {anchor::kBottom, {0, 505}, {700, 120}});
   const Ref<Node> plate = setName->node()->parent();
   ui::SpringIn(plate);
   const Ref<LocalizationText> title = screen->ingredientInfoRT->GetInChildren<LocalizationText>();

@@ -21,7 +21,10 @@ Node* AddShelvesTransitWidget(Node* canvas);
 Node* AddOpenShelfKeeperScreen(Node* canvas);
 Node* AddCollectionProgressScreen(Node* canvas);
 
-// coins.cpp
+// A file each.
+Node* AddEpicToyScreen(Node* canvas);
+Node* AddDuplicateChoiceScreen(Node* canvas);
+Node* AddEggsWheelScreen(Node* canvas);
 Node* AddCoins(Node* canvas);
 
 // sticker_tray.cpp

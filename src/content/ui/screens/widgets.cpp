@@ -3,27 +3,12 @@
 #include "content/ui/screens/screens.h"
 #include "engine/platform/application.h"
 #include "engine/scene/world.h"
-#include "engine/tween/animator.h"
 #include "game/screens/controls/action_buttons.h"
 #include "game/screens/widgets/dust_wallet_widget.h"
 #include "game/screens/widgets/level_counter_display.h"
 #include "game/screens/widgets/level_progress_widget.h"
 
 namespace eggshelf {
-namespace {
-
-Clip Shaking(Node* coin) {
-  return Clip(0.5f)
-      .Move(coin, {{0, kZero},
-                   {0.15f, {-18, 0, 0}},
-                   {0.35f, {16, 0, 0}},
-                   {0.55f, {-12, 0, 0}},
-                   {0.75f, {7, 0, 0}},
-                   {1, kZero}})
-      .Scale(coin, Curve{{0, 1}, {0.2f, 1.25f}, {1, 1}});
-}
-
-}  // namespace
 
 Node* AddLevelProgressWidget(Node* canvas) {
   auto* widget = ui::AddScreen<LevelProgressWidget>(canvas, "Level progress");
@@ -42,9 +27,7 @@ Node* AddDustWalletWidget(Node* canvas) {
   Node* plate = ui::AddPlate(wallet->node(), {anchor::kTopRight, {-128, -64}, {210, 72}});
   wallet->amountText = ui::AddLabel(plate, "0", {anchor::kCenter, {20, 3}, {132, 62}}, 54);
   Node* coin = ui::AddIcon(plate, "coin", {anchor::kLeft, {0, 0}, {96, 96}})->node();
-  coin->Add<Animator>()->states = {
-      {.name = "idle"},
-      {.name = "shake", .clip = Shaking(coin), .trigger = "shake", .next = "idle"}};
+  ui::AddShake(coin);
   wallet->walletTransform = coin;
   wallet->distinctFx = ui::AddInterfaceEffect(coin, effects::StarBurst(), 70);
   return wallet->node();

@@ -12,6 +12,7 @@
 #include "game/loading/asset_load_utility.h"
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
+#include "game/screens/before_canvas.h"
 #include "game/screens/controls/pointer_detecter.h"
 #include "game/screens/controls/popping_button.h"
 #include "game/screens/ui_screens.h"
@@ -104,13 +105,9 @@ Sequence CollectionProgressScreen::Filling() {
 }
 
 void CollectionProgressScreen::PlaceEgg() {
-  const Canvas& canvas = *UIScreens::Instance().canvas;
-  Node* egg = Instantiate(*AssetLoadUtility::GetPreloadedAsset(targetSet_->progressEggTemplate),
-                          canvas.worldCamera->node());
-  egg->SetLocalPosition(kForward * canvas.planeDistance + eggPlaneOffset);
-  egg->SetLocalScale(eggScale);
-  progressEgg_ = egg->Get<UIProgressEgg>();
-  progressEgg_->InitializePositions(canvas.worldCamera);
+  const auto egg = AssetLoadUtility::GetPreloadedAsset(targetSet_->progressEggTemplate);
+  progressEgg_ = PlaceBeforeCanvas(*egg, eggPlaneOffset, eggScale)->Get<UIProgressEgg>();
+  progressEgg_->InitializePositions(UIScreens::Instance().canvas->worldCamera);
 }
 
 void CollectionProgressScreen::DismissEgg() {

@@ -1,0 +1,31 @@
+#include "game/screens/before_canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "game/screens/ui_screens.h"
+
+namespace eggshelf {
+namespace {
+
+Node* InterfaceCamera() { return UIScreens::Instance().canvas->worldCamera->node(); }
+
+Vec3 CanvasMiddle() { return kForward * UIScreens::Instance().canvas->planeDistance; }
+
+}  // namespace
+
+Node* PlaceBeforeCanvas(const Template& thing, Vec3 planeOffset, float scale) {
+  Node* copy = Instantiate(thing, InterfaceCamera());
+  copy->SetLocalPosition(CanvasMiddle() + planeOffset);
+  copy->SetLocalScale(scale);
+  return copy;
+}
+
+void FlyBeforeCanvas(Node* thing, Vec3 planeOffset, float scale, float seconds) {
+  thing->SetParent(InterfaceCamera());
+  tween::LocalMove(thing, CanvasMiddle() + planeOffset, seconds);
+  tween::LocalRotate(thing, kNoRotation, seconds);
+  tween::Scale(thing, scale, seconds);
+}
+
+}  // namespace eggshelf
