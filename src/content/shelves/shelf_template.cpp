@@ -61,12 +61,14 @@ ShelfEnvironment* AddDecoration(Node* root, const std::string& key, const Palett
 }
 
 Template CompleteSetEffect(const Palette& palette) {
-  return {"CompleteSet", [palette](Node* root) {
-            root->SetLocalPosition(kMiddle - kForward);
-            Instantiate(effects::Confetti({palette.main, palette.second, palette.accent}), root);
-            Instantiate(effects::Scaled(effects::StarBurst(), 2), root);
-            AddRunningEffect(root, effects::Glitter())->node()->SetLocalScale({1.8f, 1, 1});
-          }};
+  return {
+      "CompleteSet", [palette](Node* root) {
+        root->SetLocalPosition(kMiddle - kForward);
+        const Template confetti = effects::Confetti({palette.main, palette.second, palette.accent});
+        Instantiate(effects::Scaled(confetti, 1.8f), root);
+        Instantiate(effects::Scaled(effects::StarBurst(), 2), root);
+        AddRunningEffect(root, effects::Glitter())->node()->SetLocalScale({1.8f, 1, 1});
+      }};
 }
 
 void BuildShelf(Node* root, const SetLook& set, const std::string& decoration) {

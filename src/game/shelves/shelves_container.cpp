@@ -52,6 +52,7 @@ void ShelvesContainer::Disabled() {
 
 Sequence ShelvesContainer::Initialize() {
   AddMissingKeepers();
+  for (int k = 0; k < std::ssize(shelvesKeepers_); ++k) PreloadKeeper(k);
   const int active = SavedActiveIndex();
   for (int k = 0; k < std::ssize(shelvesKeepers_); ++k) {
     const Ref<ShelvesKeeper> keeper = shelvesKeepers_[k];
@@ -114,6 +115,10 @@ ShelfTemplates ShelvesContainer::ShelvesOf(int keeperIndex) const {
   int firstSet = 0;
   for (int k = 0; k < keeperIndex; ++k) firstSet += capacity(k);
   return GetShelves(firstSet, capacity(keeperIndex));
+}
+
+void ShelvesContainer::PreloadKeeper(int keeperIndex) const {
+  ShelvesKeeper::Preload(ShelvesOf(keeperIndex), SetRoomCreator::GetKeeperViewById(keeperIndex));
 }
 
 std::vector<int> ShelvesContainer::BuildShelvesInitializationOrder() {
@@ -281,8 +286,7 @@ void ShelvesContainer::UpdateCountOfUseableKeepers(bool immediate) {
   countOfUseableKeepers_ = SavedKeeperCount();
   UpdateTranslateButtons(immediate);
   // The next rebuild makes the wall after them, and should not have to wait for its toys.
-  ShelvesKeeper::Preload(ShelvesOf(countOfUseableKeepers_),
-                         SetRoomCreator::GetKeeperViewById(countOfUseableKeepers_));
+  PreloadKeeper(countOfUseableKeepers_);
 }
 
 void ShelvesContainer::UpdateTranslateButtons(bool immediate) {

@@ -99,6 +99,7 @@ class ShelvesContainer : public Singleton<ShelvesContainer> {
 
   void AddMissingKeepers();
   ShelfTemplates ShelvesOf(int keeperIndex) const;
+  void PreloadKeeper(int keeperIndex) const;
   void CollectShelfItems();
   int IndexOf(const ShelvesKeeper* keeper) const;
   void ShowShelvesKeeper(ShelvesKeeper* keeper);
