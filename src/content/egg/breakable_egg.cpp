@@ -40,7 +40,7 @@ EggPart* MakePart(Node* node, const MeshPtr& mesh, float mass) {
 
 }  // namespace
 
-void AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look) {
+std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look) {
   const auto model = Asset<Model>(modelKey);
   const std::vector<Node*> nodes = AddPieces(shell.node(), *model, look);
   // Every part gets the same push, so uneven masses are what makes them scatter.
@@ -54,6 +54,16 @@ void AddShellParts(BreakableShell& shell, const std::string& modelKey, const Mod
       nodes[i]->Get<EggPart>()->connectedEggs.push_back(nodes[neighbour]->Get<EggPart>());
   }
   shell.node()->Add<Flinch>();
+  return nodes;
+}
+
+ChocolateEgg* AddCrumblingEgg(Node* root, EggPartSound sound, int minimumCount) {
+  auto* egg = root->Add<ChocolateEgg>();
+  egg->hitSoundType = sound;
+  egg->destroyableCount = 3;
+  egg->checkForMinimum = true;
+  egg->minimumCount = minimumCount;
+  return egg;
 }
 
 std::vector<ChocolateEggSet> ChocolateEggSets() {

@@ -8,10 +8,12 @@
 #include "content/models/model_nodes.h"
 #include "engine/scene/layer.h"
 #include "game/egg/chocolate_egg_set.h"
+#include "game/feedback/egg_part_sound.h"
 
 namespace eggshelf {
 
 class BreakableShell;
+class ChocolateEgg;
 class EggSpot;
 
 /// The layer of live egg parts, which is all that tools and shots should meet.
@@ -19,10 +21,14 @@ inline constexpr Layer kEggPartLayer = FreeLayer(0);
 inline constexpr LayerMask kEggPartMask = MaskOf(kEggPartLayer);
 
 /// Gives a shell its parts: one for each cell of a model cut by `fracture` or `voxels`. The shell
-/// then flinches whenever one is knocked off.
+/// then flinches whenever one is knocked off. Gives the nodes of all pieces, as `AddPieces` does.
 ///
 ///   AddShellParts(*root->Add<VoxelEgg>(), "props/eggs#cubes");
-void AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look = {});
+std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look = {});
+
+/// A shell, still without parts. A ring one part wide cannot stand in it, and the last
+/// `minimumCount` parts fall together.
+ChocolateEgg* AddCrumblingEgg(Node* root, EggPartSound sound, int minimumCount);
 
 /// Every set's own egg, for `EggBySet`.
 std::vector<ChocolateEggSet> ChocolateEggSets();

@@ -23,20 +23,19 @@ MaterialPtr Flavoured(const MaterialPtr& plain, Color chocolate) {
   return material;
 }
 
-/// A ring of parts one part wide cannot stand, and the last `minimumCount` fall together.
 ChocolateEgg* AddShell(Node* root, const std::string& modelKey, MaterialPtr material,
                        int minimumCount) {
-  auto* egg = root->Add<ChocolateEgg>();
-  egg->hitSoundType = EggPartSound::Chocolate;
-  egg->destroyableCount = 3;
-  egg->checkForMinimum = true;
-  egg->minimumCount = minimumCount;
+  ChocolateEgg* egg = AddCrumblingEgg(root, EggPartSound::Chocolate, minimumCount);
   AddShellParts(*egg, modelKey, {.material = std::move(material)});
   return egg;
 }
 
 void BuildMoulded(Node* root, const SetLook& set) {
   AddShell(root, kChocolateCells, ChocolateMaterial(set.chocolate), 14);
+}
+
+void BuildCrystal(Node* root, const SetLook& set) {
+  AddShell(root, "props/fillings#crystal", Coat(set, "paint"), 12)->hitSoundType = EggPartSound::Crystal;
 }
 
 void BuildCobweb(Node* root, const SetLook& set) {
@@ -88,6 +87,7 @@ MaterialPtr ChocolateMaterial(Color chocolate) {
 Template ChocolateEggTemplate(const SetLook& set) {
   const auto build = set.crash == "Snowman"    ? BuildSnowman
                      : set.crash == "SkullWeb" ? BuildCobweb
+: set.foil == "Fresca" ? BuildCrystal
                                                : BuildMoulded;
   return {"ChocolateEgg", [build, set](Node* root) { build(root, set); }};
 }

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/catalogue_parts.h"
 #include "content/egg/coats.h"
+#include "content/phases/foil/packet.h"
 
 namespace eggshelf {
 namespace {
@@ -12,12 +13,22 @@ struct Wrapper {
   std::string lightModel;
   /// The set's foil materials, in the order in which the variant paints with them.
   std::vector<std::string> coats;
+  /// In place of the models, for a shape that is made in code.
+  Node* (*build)(Node* parent, const SetLook& set, bool isLight) = nullptr;
 };
 
 /// By the name of the foil variant.
 const Wrapper& WrapperOf(const SetLook& set) {
   static const std::map<std::string, Wrapper> kWrappers = {
       {"Standart", {"props/foil#whole", "props/foil#light", {"foil"}}},
+      {"Christmass", {"props/shells#bauble", "props/shells#bauble_light", {"paint", "print", "paint"}}},
+      {"Fresca", {"props/shells#urn", "props/shells#urn_light", {"print", "paint"}}},
+      {"Loza", {"props/shells#vines", "props/shells#vines_light", {"paint", "paint"}}},
+      {"LozaNest", {"props/shells#twigs", "props/shells#twigs_light", {"paint", "paint"}}},
+      {"Voxels", {"props/shells#pixels", "props/shells#pixels_light", {"paint"}}},
+      {"Packet", {"", "", {"foil", "foil"}, AddClosedPacket}},
+      {"Pokeball", {"props/holders#orb", "props/holders#orb_light", {"print", "paint", "paint", "paint"}}},
+      {"Roblox", {"props/holders#stack", "props/holders#stack_light", {"paint", "paint", "paint"}}},
   };
   return kWrappers.at(kWrappers.contains(set.foil) ? set.foil : "Standart");
 }
@@ -27,6 +38,7 @@ const Wrapper& WrapperOf(const SetLook& set) {
 Node* AddWrappedEgg(Node* parent, const SetLook& set, WrapperDetail detail) {
   const Wrapper& wrapper = WrapperOf(set);
   const bool isLight = detail == WrapperDetail::Light;
+  if (wrapper.build) return wrapper.build(parent, set, isLight);
   const bool hasOwnModel = isLight && !wrapper.lightModel.empty();
   return AddStillModel(parent, hasOwnModel ? wrapper.lightModel : wrapper.model, set, isLight);
 }
@@ -34,7 +46,7 @@ Node* AddWrappedEgg(Node* parent, const SetLook& set, WrapperDetail detail) {
 std::vector<std::string> WrappedEggBundles(const SetLook& set) {
   const std::string& model = WrapperOf(set).model;
   std::vector<std::string> bundles = CoatBundles(set);
-  bundles.push_back(model.substr(0, model.find('#')));
+  if (!model.empty()) bundles.push_back(model.substr(0, model.find('#')));
   return bundles;
 }
 

@@ -1,4 +1,13 @@
 #include "game/phases/foil/standart_foil_phase.h"
+#include "game/phases/foil/christmass_foil_phase.h"
+#include "game/phases/foil/fresca_foil_phase.h"
+#include "game/phases/foil/loza_foil_phase.h"
+#include "game/phases/foil/voxels_foil_phase.h"
+#include "game/phases/foil/hold_foil_phase.h"
+#include "game/phases/foil/pokeball.h"
+#include "game/egg/chocolate_egg.h"
+#include "game/tools/finger_tool.h"
+#include "playtest/moves/shell_moves.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -12,8 +21,30 @@ Sequence PeelFoil(Robot& robot, Ref<StandartFoilPhase> phase) {
   co_await robot.Drag(egg + kHalfSwipe, egg - kHalfSwipe, robot.random.Range(0.35f, 0.7f));
 }
 
+template <class Variant>
+Sequence SmashShell(Robot& robot, Ref<Variant> phase) {
+  co_await Until([&] { return !phase || phase->foil->IsActiveAndEnabled(); });
+  if (phase) co_await WorkShell(robot, phase->grip.hammer, phase->foil);
+}
+
+/// Now and then it lets go too soon.
+template <class Variant>
+Sequence HoldWrapper(Robot& robot, Ref<Variant> phase) {
+  co_await Until([&] { return !phase || phase->pokeball->IsActiveAndEnabled(); });
+  if (!phase) co_return;
+  co_await robot.Hold(Robot::ScreenPoint(phase->eggSpot->position()), robot.random.Range(1.f, 4.f));
+}
+
 }  // namespace
 
-void AddFoilMoves(Playbook& playbook) { playbook.OnPhase(PeelFoil); }
+void AddFoilMoves(Playbook& playbook) { playbook.OnPhase(PeelFoil);
+playbook.OnPhase(SmashShell<ChristmassFoilPhase>);
+playbook.OnPhase(SmashShell<FrescaFoilPhase>);
+playbook.OnPhase(SmashShell<LozaFoilPhase>);
+playbook.OnPhase(SmashShell<LozaNestFoilPhase>);
+playbook.OnPhase(SmashShell<VoxelsFoilPhase>);
+playbook.OnPhase(HoldWrapper<PacketFoilPhase>);
+playbook.OnPhase(HoldWrapper<PokeballFoilPhase>);
+playbook.OnPhase(HoldWrapper<RobloxFoilPhase>); }
 
 }  // namespace eggshelf

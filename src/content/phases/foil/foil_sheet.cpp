@@ -156,7 +156,7 @@ Foil* AddFoilSheet(Node* parent, int number, MaterialPtr material) {
   peel.Value(renderer, Curve::Linear(), [renderer](float t) { renderer->amount = t; })
       .Scale(roll, Curve{{0, 1}, {kPeeledAt, 1}, {1, 0}});
   ParticleSystem* flakes = AddEffect(parent, effects::Crumbs(kSilver), kZero, 0.45f);
-  for (float time = 0.02f + 0.06f * (number % 3); time < kPeeledAt; time += 0.2f) {
+  for (float time = 0.02f + 0.06f * (number % 3); time < kPeeledAt; time += 0.3f) {
     peel.Call(time, flakes, [flakes, at = sheet.TearPoint(time)] {
       flakes->node()->SetLocalPosition(at);
       flakes->Play();

@@ -18,5 +18,13 @@ AssetRef<Template> FoilVariant(Template variant, std::vector<std::string> needs)
 
 // The variants; each has its file here and its row in foil_variants.cpp.
 AssetRef<Template> StandartFoilTemplate();
+AssetRef<Template> ChristmassFoilTemplate();
+AssetRef<Template> FrescaFoilTemplate();
+AssetRef<Template> LozaFoilTemplate();
+AssetRef<Template> LozaNestFoilTemplate();
+AssetRef<Template> VoxelsFoilTemplate();
+AssetRef<Template> PacketFoilTemplate();
+AssetRef<Template> PokeballFoilTemplate();
+AssetRef<Template> RobloxFoilTemplate();
 
 }  // namespace eggshelf

@@ -6,6 +6,14 @@ namespace eggshelf {
 VariantTable FoilVariants() {
   return {
       {"Standart", StandartFoilTemplate()},
+      {"Christmass", ChristmassFoilTemplate()},
+      {"Fresca", FrescaFoilTemplate()},
+      {"Loza", LozaFoilTemplate()},
+      {"LozaNest", LozaNestFoilTemplate()},
+      {"Voxels", VoxelsFoilTemplate()},
+      {"Packet", PacketFoilTemplate()},
+      {"Pokeball", PokeballFoilTemplate()},
+      {"Roblox", RobloxFoilTemplate()},
   };
 }
 

@@ -27,8 +27,8 @@ void Build(Node* root) {
   phase->arrival.eggSpot = phase->eggSpot;
   phase->arrival.eggParts = {egg};
   phase->completeFxes = {
-      AddEffect(root, effects::StarBurst(set.palette.accent), stage::kEggCenter, 1.6f),
-      AddEffect(root, effects::Sparkles(), stage::kEggCenter, 1.3f)};
+      AddEffect(root, effects::StarBurst(set.palette.accent), stage::kEggCenter),
+      AddEffect(root, effects::Sparkles(), stage::kEggCenter)};
 }
 
 }  // namespace

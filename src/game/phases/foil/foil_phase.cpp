@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/collection/model_set_system.h"
 #include "game/save/player_data.h"
+#include "game/shelves/set_room_creator.h"
 #include "kit/quor_kit.h"
 
 namespace eggshelf {
@@ -26,6 +27,7 @@ void FoilPhase::Play() {
 void FoilPhase::End() {
   auto* sets = ModelSetSystem::Find();
   if (sets && QuorKit::gameConfig().scrollStickers == 1) sets->LoadStickers();
+  if (auto* rooms = SetRoomCreator::Find()) rooms->LoadActiveViewShelfObject();
   QuorKit::trackChunkCompleted();
   Log("close chunk");
   VariantHost::End();
