@@ -40,7 +40,8 @@ EggPart* MakePart(Node* node, const MeshPtr& mesh, float mass) {
 
 }  // namespace
 
-std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look) {
+std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey,
+                                 const ModelLook& look) {
   const auto model = Asset<Model>(modelKey);
   const std::vector<Node*> nodes = AddPieces(shell.node(), *model, look);
   // Every part gets the same push, so uneven masses are what makes them scatter.

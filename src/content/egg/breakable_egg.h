@@ -24,7 +24,8 @@ inline constexpr LayerMask kEggPartMask = MaskOf(kEggPartLayer);
 /// then flinches whenever one is knocked off. Gives the nodes of all pieces, as `AddPieces` does.
 ///
 ///   AddShellParts(*root->Add<VoxelEgg>(), "props/eggs#cubes");
-std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey, const ModelLook& look = {});
+std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& modelKey,
+                                 const ModelLook& look = {});
 
 /// A shell, still without parts. A ring one part wide cannot stand in it, and the last
 /// `minimumCount` parts fall together.

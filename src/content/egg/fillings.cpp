@@ -25,9 +25,11 @@ Node* AddLikeness(Node* parent, const Template& source) {
   for (const MeshRenderer* piece : sitter->GetAllInChildren<MeshRenderer>()) {
     auto whole = std::ranges::find(merged, piece->sharedMaterial(), &Renderer::sharedMaterial);
     if (whole == merged.end()) {
-      whole = merged.insert(whole, AddMesh(likeness->AddChild("Merged"), {}, piece->sharedMaterial()));
+      whole =
+          merged.insert(whole, AddMesh(likeness->AddChild("Merged"), {}, piece->sharedMaterial()));
     }
-    (*whole)->mesh()->Append(*piece->sharedMesh, glm::inverse(sitter->matrix()) * piece->node()->matrix());
+    (*whole)->mesh()->Append(*piece->sharedMesh,
+                             glm::inverse(sitter->matrix()) * piece->node()->matrix());
   }
   for (MeshRenderer* whole : merged) whole->mesh()->Changed();
   return likeness;
@@ -51,7 +53,8 @@ Node* AddStillFilling(Node* parent, const SetLook& set) {
     AddClosedCapsule(nest, set);
     return nest;
   }
-  return AddLikeness(parent, set.foil == "Voxels" ? VoxelEggTemplate(set) : ChocolateEggTemplate(set));
+  return AddLikeness(parent,
+                     set.foil == "Voxels" ? VoxelEggTemplate(set) : ChocolateEggTemplate(set));
 }
 
 Node* AddNest(Node* parent) { return AddModel(parent, kNest); }

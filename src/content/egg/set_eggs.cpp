@@ -35,7 +35,8 @@ void BuildMoulded(Node* root, const SetLook& set) {
 }
 
 void BuildCrystal(Node* root, const SetLook& set) {
-  AddShell(root, "props/fillings#crystal", Coat(set, "paint"), 12)->hitSoundType = EggPartSound::Crystal;
+  AddShell(root, "props/fillings#crystal", Coat(set, "paint"), 12)->hitSoundType =
+      EggPartSound::Crystal;
 }
 
 void BuildCobweb(Node* root, const SetLook& set) {
@@ -87,7 +88,7 @@ MaterialPtr ChocolateMaterial(Color chocolate) {
 Template ChocolateEggTemplate(const SetLook& set) {
   const auto build = set.crash == "Snowman"    ? BuildSnowman
                      : set.crash == "SkullWeb" ? BuildCobweb
-: set.foil == "Fresca" ? BuildCrystal
+                     : set.foil == "Fresca"    ? BuildCrystal
                                                : BuildMoulded;
   return {"ChocolateEgg", [build, set](Node* root) { build(root, set); }};
 }

@@ -14,7 +14,8 @@ inline constexpr char kChocolateCells[] = "props/eggs#chocolate_cells";
 MaterialPtr ChocolateMaterial(Color chocolate);
 
 /// The set's chocolate, about two units tall about its middle, with a `ChocolateEgg` on its root:
-/// an egg, or the snowman or the cobweb egg where its crash variant asks for one, or the crystal that its urn holds.
+/// an egg, or the snowman or the cobweb egg where its crash variant asks for one, or the crystal
+/// that its urn holds.
 Template ChocolateEggTemplate(const SetLook& set);
 
 /// The same size in cubes of the set's chocolate and colours, with a `VoxelEgg` on its root.

@@ -21,13 +21,15 @@ struct Wrapper {
 const Wrapper& WrapperOf(const SetLook& set) {
   static const std::map<std::string, Wrapper> kWrappers = {
       {"Standart", {"props/foil#whole", "props/foil#light", {"foil"}}},
-      {"Christmass", {"props/shells#bauble", "props/shells#bauble_light", {"paint", "print", "paint"}}},
+      {"Christmass",
+       {"props/shells#bauble", "props/shells#bauble_light", {"paint", "print", "paint"}}},
       {"Fresca", {"props/shells#urn", "props/shells#urn_light", {"print", "paint"}}},
       {"Loza", {"props/shells#vines", "props/shells#vines_light", {"paint", "paint"}}},
       {"LozaNest", {"props/shells#twigs", "props/shells#twigs_light", {"paint", "paint"}}},
       {"Voxels", {"props/shells#pixels", "props/shells#pixels_light", {"paint"}}},
       {"Packet", {"", "", {"foil", "foil"}, AddClosedPacket}},
-      {"Pokeball", {"props/holders#orb", "props/holders#orb_light", {"print", "paint", "paint", "paint"}}},
+      {"Pokeball",
+       {"props/holders#orb", "props/holders#orb_light", {"print", "paint", "paint", "paint"}}},
       {"Roblox", {"props/holders#stack", "props/holders#stack_light", {"paint", "paint", "paint"}}},
   };
   return kWrappers.at(kWrappers.contains(set.foil) ? set.foil : "Standart");

@@ -1,11 +1,11 @@
-#include "game/phases/foil/standart_foil_phase.h"
+#include "game/egg/chocolate_egg.h"
 #include "game/phases/foil/christmass_foil_phase.h"
 #include "game/phases/foil/fresca_foil_phase.h"
-#include "game/phases/foil/loza_foil_phase.h"
-#include "game/phases/foil/voxels_foil_phase.h"
 #include "game/phases/foil/hold_foil_phase.h"
+#include "game/phases/foil/loza_foil_phase.h"
 #include "game/phases/foil/pokeball.h"
-#include "game/egg/chocolate_egg.h"
+#include "game/phases/foil/standart_foil_phase.h"
+#include "game/phases/foil/voxels_foil_phase.h"
 #include "game/tools/finger_tool.h"
 #include "playtest/moves/shell_moves.h"
 #include "playtest/playbook.h"
@@ -37,14 +37,16 @@ Sequence HoldWrapper(Robot& robot, Ref<Variant> phase) {
 
 }  // namespace
 
-void AddFoilMoves(Playbook& playbook) { playbook.OnPhase(PeelFoil);
-playbook.OnPhase(SmashShell<ChristmassFoilPhase>);
-playbook.OnPhase(SmashShell<FrescaFoilPhase>);
-playbook.OnPhase(SmashShell<LozaFoilPhase>);
-playbook.OnPhase(SmashShell<LozaNestFoilPhase>);
-playbook.OnPhase(SmashShell<VoxelsFoilPhase>);
-playbook.OnPhase(HoldWrapper<PacketFoilPhase>);
-playbook.OnPhase(HoldWrapper<PokeballFoilPhase>);
-playbook.OnPhase(HoldWrapper<RobloxFoilPhase>); }
+void AddFoilMoves(Playbook& playbook) {
+  playbook.OnPhase(PeelFoil);
+  playbook.OnPhase(SmashShell<ChristmassFoilPhase>);
+  playbook.OnPhase(SmashShell<FrescaFoilPhase>);
+  playbook.OnPhase(SmashShell<LozaFoilPhase>);
+  playbook.OnPhase(SmashShell<LozaNestFoilPhase>);
+  playbook.OnPhase(SmashShell<VoxelsFoilPhase>);
+  playbook.OnPhase(HoldWrapper<PacketFoilPhase>);
+  playbook.OnPhase(HoldWrapper<PokeballFoilPhase>);
+  playbook.OnPhase(HoldWrapper<RobloxFoilPhase>);
+}
 
 }  // namespace eggshelf

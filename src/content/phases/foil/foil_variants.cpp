@@ -5,14 +5,10 @@ namespace eggshelf {
 
 VariantTable FoilVariants() {
   return {
-      {"Standart", StandartFoilTemplate()},
-      {"Christmass", ChristmassFoilTemplate()},
-      {"Fresca", FrescaFoilTemplate()},
-      {"Loza", LozaFoilTemplate()},
-      {"LozaNest", LozaNestFoilTemplate()},
-      {"Voxels", VoxelsFoilTemplate()},
-      {"Packet", PacketFoilTemplate()},
-      {"Pokeball", PokeballFoilTemplate()},
+      {"Standart", StandartFoilTemplate()}, {"Christmass", ChristmassFoilTemplate()},
+      {"Fresca", FrescaFoilTemplate()},     {"Loza", LozaFoilTemplate()},
+      {"LozaNest", LozaNestFoilTemplate()}, {"Voxels", VoxelsFoilTemplate()},
+      {"Packet", PacketFoilTemplate()},     {"Pokeball", PokeballFoilTemplate()},
       {"Roblox", RobloxFoilTemplate()},
   };
 }

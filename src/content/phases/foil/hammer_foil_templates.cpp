@@ -89,8 +89,8 @@ void BuildFresca(Node* root) {
       Furnish(*phase, {.model = "urn",
                        .hammer = "mason_hammer",
                        .sound = EggPartSound::Fresca,
-                       .hitFx = effects::Together({effects::Crumbs(Colors().main),
-                                                   effects::Sparks(Colors().accent)}),
+                       .hitFx = effects::Together(
+                           {effects::Crumbs(Colors().main), effects::Sparks(Colors().accent)}),
                        .fillingScale = 0.64f});
   phase->chocolateCrystalEndScale = 1;
   ListRenderers(*phase, phase->frescaParts, phase->frescaPartsInv);

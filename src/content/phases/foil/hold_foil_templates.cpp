@@ -31,7 +31,7 @@ Node* Furnish(HoldFoilPhase& phase, float eggScale, const Template& holdFx,
   phase.chocolateEggTransform = phase.eggSpot->AddChild("EggHolder");
   phase.chocolateEggTransform->SetLocalScale(eggScale);
   phase.egg = AddEggPlace(phase.chocolateEggTransform);
-  phase.holdFx = AddEffect(root, holdFx, stage::kEggCenter);
+  phase.holdFx = AddEffect(root, holdFx, stage::kEggCenter + 0.5f * kBack, 1.15f);
   phase.openFx = AddEffect(root, openFx, stage::kEggCenter);
 
   // Not on the stand, which is gone before the last of the wrapper is.
@@ -92,7 +92,7 @@ void BuildPacket(Node* root) {
 
 void BuildOrb(Node* root) {
   constexpr int kLeaves = 4;
-  constexpr float kAjar = 11, kWideOpen = 50, kFlat = 100;  // Degrees.
+  constexpr float kAjar = 19, kWideOpen = 50, kFlat = 100;  // Degrees.
   const SetLook& set = ChosenSetLook();
   auto* phase = root->Add<PokeballFoilPhase>();
   Node* body = Furnish(*phase, 0.72f, effects::Glitter(set.palette.accent),
@@ -128,7 +128,7 @@ void BuildStack(Node* root) {
   constexpr float kSwell = 0.17f;
   const SetLook& set = ChosenSetLook();
   auto* phase = root->Add<RobloxFoilPhase>();
-  Node* body = Furnish(*phase, 0.64f, effects::Shine(), effects::Scaled(effects::Puff(), 1.4f));
+  Node* body = Furnish(*phase, 0.64f, effects::Glitter(), effects::Scaled(effects::Puff(), 1.4f));
   phase->holdSound = SoundNamed("blocks_hold");
   phase->openSound = SoundNamed("blocks_burst");
   phase->pokeball->node()->Add<RobloxPhysic>();

@@ -10,7 +10,8 @@ struct SetLook;
 /// Closed, in one draw.
 Node* AddClosedPacket(Node* parent, const SetLook& set, bool isLight);
 
-/// As `amount` goes from 0 to 1 the strip is torn off the top from left to right, and the bag gapes.
+/// As `amount` goes from 0 to 1 the strip is torn off the top from left to right, and the bag
+/// gapes.
 struct TearablePacket {
   TearablePacket(Node* parent, const SetLook& set);
 

@@ -26,9 +26,8 @@ void Build(Node* root) {
   }
   phase->arrival.eggSpot = phase->eggSpot;
   phase->arrival.eggParts = {egg};
-  phase->completeFxes = {
-      AddEffect(root, effects::StarBurst(set.palette.accent), stage::kEggCenter),
-      AddEffect(root, effects::Sparkles(), stage::kEggCenter)};
+  phase->completeFxes = {AddEffect(root, effects::StarBurst(set.palette.accent), stage::kEggCenter),
+                         AddEffect(root, effects::Sparkles(), stage::kEggCenter)};
 }
 
 }  // namespace
