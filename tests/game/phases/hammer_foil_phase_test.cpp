@@ -74,7 +74,7 @@ TEST_F(HammerFoilPhaseTest, OnlyALongerDragTurnsTheCubes) {
   RunFor(1.4f);
   pointers().Press(kMiddle);
   RunFor(1);
-  pointers().Release(kMiddle);
+  pointers().Release();
   RunFrames();
   Drag(kMiddle, kMiddle + Vec2(200, 0), 10);
   EXPECT_LT(phase->foil->LiveCount(), std::ssize(phase->foil->eggParts()));

@@ -15,7 +15,7 @@ class HoldFoilPhaseTest : public FoilTest {
     ASSERT_TRUE(RunUntil([&] { return phase->pokeball->CurrentAnimationTime() >= opening; }));
   }
   void LetGo() {
-    pointers().Release(kScreenSize / 2.f);
+    pointers().Release();
     RunFrames();
   }
   static bool IsPulsing() { return VibrationInitiator::Instance().IsPulsing(); }

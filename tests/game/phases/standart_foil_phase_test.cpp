@@ -2,7 +2,10 @@
 
 #include "content/stage/stage.h"
 #include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/phases/foil/foil.h"
+#include "game/phases/foil/smooth_slider.h"
 #include "support/foil_test.h"
 
 namespace eggshelf {
@@ -77,6 +80,21 @@ TEST_F(StandartFoilPhaseTest, OneTouchPeelsOneSideAndAFlickTearsOffTheRest) {
   RunFor(1.1f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(phase->node()->IsActiveSelf());
+}
+
+TEST_F(StandartFoilPhaseTest, ADeveloperSliderShowsAndChangesItsValue) {
+  Node* node = CreateNode("Slider");
+  auto* slider = node->Add<Slider>();
+  auto* label = node->Add<Text>();
+  node->Add<SmoothSlider>([&](SmoothSlider& tuner) {
+    tuner.sliderType = SmoothSlider::SliderType::Limit;
+    tuner.slider = slider;
+    tuner.text = label;
+  });
+  EXPECT_EQ(label->text, "0.003");
+  slider->SetValue(0.01f);
+  EXPECT_EQ(label->text, "0.010");
+  EXPECT_FLOAT_EQ(Service<FoilTuning>().deltaLimit, 0.01f);
 }
 
 }  // namespace

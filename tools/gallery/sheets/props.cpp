@@ -47,7 +47,6 @@ Subject Whole(std::string key) {
 void DrawProps(Gallery& gallery) {
   const Shot egg{.frame = Bounds::Around(kZero, {1.6f, 2, 1})};
   ContactSheet sheet(3, {520, 600});
-  sheet.Add("Foil", Whole("props/eggs#foil"), egg);
   sheet.Add("Chocolate", AddChocolate, egg);
   sheet.Add("Cracked", AddCrackedEgg, egg);
   sheet.Add("Capsule", [](Node* root) { AddStandardCapsule(root, ChosenSetLook().palette); });
