@@ -38,10 +38,6 @@ void AddOpenCapsule(Node* root) {
 
 void AddRaisedHammer(Node* root) { AddModel(root, "props/hammer")->SetLocalEuler({0, 0, 22}); }
 
-Subject Whole(std::string key) {
-  return [key](Node* root) { AddModel(root, key); };
-}
-
 }  // namespace
 
 void DrawProps(Gallery& gallery) {
