@@ -63,7 +63,7 @@ TEST_F(HoldFoilPhaseTest, EveryWrapperLeavesTheEggWhereTheNextStepBegins) {
 
 TEST_F(HoldFoilPhaseTest, TheBlocksComeLooseOneInEachFrameAndFlyApart) {
   phase = Play<RobloxFoilPhase>(ModelSetType::Monsters);
-  const auto blocks = phase->pokeball->node()->GetAllInChildren<RigidBody>();
+  const auto blocks = phase->pokeball->node()->Find("stack")->GetAllInChildren<RigidBody>();
   const auto loose = [&] { return std::ranges::count(blocks, false, &RigidBody::isKinematic); };
   HoldUntil(0.9f);
   EXPECT_EQ(loose(), 1);
