@@ -65,7 +65,9 @@ TEST_F(HammerFoilPhaseTest, AFingerHeldFromTheStartTurnsTheStandOnlyOnceTheHamme
   pointers().Press(kMiddle);
   RunFor(0.9f);
   EXPECT_THAT(phase->eggSpot->node()->forward(), IsNear(kForward));
-  EXPECT_TRUE(RunUntil([&] { return completions > 0; }, 30));
+  RunFor(1);
+  EXPECT_GT(Angle(phase->eggSpot->node()->forward(), kForward), 30);
+  EXPECT_LT(phase->foil->LiveCount(), std::ssize(phase->foil->eggParts()));
 }
 
 TEST_F(HammerFoilPhaseTest, OnlyALongerDragTurnsTheCubes) {

@@ -136,9 +136,10 @@ void BuildStack(Node* root) {
   Clip opening, leaving(1.25f);
   Node* stack = AddCoatedModel(body, "props/holders#stack", set);
   for (Node* brick : std::vector(stack->children())) {
-    // The simulation moves a carrier, and the animator the brick on it.
+    // The simulation moves a carrier, and the animator the brick on it. Carriers sit off
+    // centre, so that no brick is thrown straight up and falls back through the egg.
     const Vec3 place = brick->localPosition();
-    Node* carrier = stack->AddChild("Carrier", place);
+    Node* carrier = stack->AddChild("Carrier", place * Vec3(1, 0.5f, 1) + 0.2f * kForward);
     auto* weight = carrier->Add<RigidBody>();
     weight->isKinematic = true;
     weight->mass = 0.12f;
