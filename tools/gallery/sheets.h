@@ -19,6 +19,8 @@ void DrawDioramas(Gallery& gallery);
 void DrawChoice(Gallery& gallery);
 void DrawEffects(Gallery& gallery);
 void DrawCrash(Gallery& gallery);
+void DrawShooters(Gallery& gallery);
+void DrawVoxelHammer(Gallery& gallery);
 void DrawEggs(Gallery& gallery);
 
 struct SheetMaker {
@@ -38,6 +40,8 @@ inline constexpr SheetMaker kSheets[] = {
     {"overlays", DrawOverlays},
     {"effects", DrawEffects},
     {"crash", DrawCrash},
+    {"shooters", DrawShooters},
+    {"voxel_hammer", DrawVoxelHammer},
     {"eggs", DrawEggs},
     {"stickers", DrawStickers},
     {"stickered_toys", DrawStickeredToys},

@@ -68,7 +68,7 @@ void BuildVoxels(Node* root, const SetLook& set) {
   auto* egg = root->Add<VoxelEgg>();
   egg->hitSoundType = EggPartSound::Voxel;
   egg->destroyableCount = 3;
-  egg->maxDestroyedParts = 52;
+  egg->maxDestroyedParts = 70;
   const MaterialPtr material = Coat(set, "paint")->Clone();
   material->SetColor("_PaletteInk", set.chocolate);
   AddShellParts(*egg, "props/eggs#cubes", {.material = material});

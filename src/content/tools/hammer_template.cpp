@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/animator.h"
 #include "game/tools/hammer.h"
+#include "game/tools/voxel_hammer.h"
 
 namespace eggshelf {
 namespace {
@@ -36,13 +37,8 @@ Clip Swing(Node* wrist) {
       .Scale(wrist, {{0, kOne}, {0.55f, {0.96f, 1.05f, 1}}, {0.85f, kOne}, {1, {0.9f, 1, 1.1f}}});
 }
 
-}  // namespace
-
-Hammer* AddHammer(const ToolRig& rig, const Template& hitFx, const std::string& modelKey) {
-  auto* hammer = rig.node->Add<Hammer>();
+void SetUp(SwingTool* hammer, const ToolRig& rig, const Template& hitFx, const std::string& modelKey) {
   rig.Mount(*hammer);
-  hammer->clampZPosition = true;
-  hammer->ignoreRaycastZDifference = true;
   hammer->animationSpeed = 6;
   // No pause after a strike, so every part falls to a blow that is seen and heard.
   hammer->animationFreeze = 2 / Time::kStep;
@@ -64,6 +60,23 @@ Hammer* AddHammer(const ToolRig& rig, const Template& hitFx, const std::string& 
   hammer->hitFx = AddEffect(phase, hitFx);
   hammer->aimFx = AddRunningEffect(phase, effects::Aim());
   hammer->aimFx->node()->SetActive(false);
+}
+
+}  // namespace
+
+Hammer* AddHammer(const ToolRig& rig, const Template& hitFx, const std::string& modelKey) {
+  auto* hammer = rig.node->Add<Hammer>();
+  SetUp(hammer, rig, hitFx, modelKey);
+  hammer->clampZPosition = true;
+  hammer->ignoreRaycastZDifference = true;
+  return hammer;
+}
+
+VoxelHammer* AddVoxelHammer(const ToolRig& rig, const Template& hitFx) {
+  auto* hammer = rig.node->Add<VoxelHammer>();
+  SetUp(hammer, rig, hitFx, kMallet);
+  hammer->animationTimeLimit = 0.9f;
+  hammer->destroyConnectedCount = 6;
   return hammer;
 }
 

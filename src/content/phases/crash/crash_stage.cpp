@@ -4,7 +4,11 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
 #include "content/egg/breakable_egg.h"
+#include "content/stage/stage.h"
+#include "engine/render/camera.h"
 #include "game/egg/egg_spot.h"
+#include "game/egg/intersect_sphere.h"
+#include "game/phases/crash/tap_crash_phase.h"
 
 namespace eggshelf {
 
@@ -21,6 +25,30 @@ CrashFinale AddFinale(EggSpot& eggSpot) {
   AddClosedCapsule(capsule, ChosenSetLook());
   return {.capsule = capsule,
           .completeFxes = {AddEffect(stand->parent(), effects::Reveal(), stand->localPosition())}};
+}
+
+void SetUpTapPhase(TapCrashPhase& phase, bool turns) {
+  // Large and far off, so that it takes a flat slice of the front. What the slice leaves there is
+  // out of reach after the turn, and must be few enough parts to fall with the last of the back.
+  constexpr float kProbeRadius = 4;
+  constexpr float kSliceDepth = 0.56f;  // From the egg's middle.
+  Node* root = phase.node();
+  phase.phaseView = AddView(root, stage::kEggView);
+  phase.eggSpot = AddEggSpot(root);
+  phase.finale = AddFinale(*phase.eggSpot);
+  phase.hitMask = kEggPartMask;
+  phase.reload.hitReload = 0.22f;
+  if (!turns) return;
+  auto* probe = root->AddChild("Probe", stage::kEggCenter + kBack * (kSliceDepth + kProbeRadius))
+                    ->Add<IntersectSphere>();
+  probe->radius = kProbeRadius;
+  probe->layerMask = kEggPartMask;
+  phase.firstSide.intersectSphere = probe;
+}
+
+Template ChocolateHit(Template flash) {
+  const Template crumbs = effects::Crumbs(ChosenSetLook().chocolate);
+  return flash ? effects::Together({crumbs, flash}) : crumbs;
 }
 
 AssetRef<Template> CrashVariant(Template variant, std::vector<std::string> needs) {

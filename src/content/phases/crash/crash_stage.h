@@ -11,6 +11,7 @@
 namespace eggshelf {
 
 class EggSpot;
+class TapCrashPhase;
 
 /// A place on the stand for the chocolate egg of whichever set is played.
 EggBySet AddEggBySet(EggSpot& eggSpot);
@@ -18,10 +19,25 @@ EggBySet AddEggBySet(EggSpot& eggSpot);
 /// stars that greet it.
 CrashFinale AddFinale(EggSpot& eggSpot);
 
+/// Gives it its view, stand, mask, pace and finale, and the probe that turns the egg if it `turns`.
+void SetUpTapPhase(TapCrashPhase& phase, bool turns = true);
+
+/// Crumbs of the played set's chocolate, together with `flash` if there is one.
+Template ChocolateHit(Template flash = {});
+
 /// A variant's template with the bundles that every variant needs, and `needs` besides.
 AssetRef<Template> CrashVariant(Template variant, std::vector<std::string> needs);
 
 // The variants; each has its file here and its row in crash_variants.cpp.
 AssetRef<Template> StandartCrashTemplate();
+AssetRef<Template> PistolsCrashTemplate();
+AssetRef<Template> RoboPistolsCrashTemplate();
+AssetRef<Template> StaffCrashTemplate();
+AssetRef<Template> SnowmanCrashTemplate();
+AssetRef<Template> CrossbowsCrashTemplate();
+AssetRef<Template> TNTCrashTemplate();
+AssetRef<Template> SkullWebCrashTemplate();
+AssetRef<Template> VoxelGunsCrashTemplate();
+AssetRef<Template> LightningCrashTemplate();
 
 }  // namespace eggshelf

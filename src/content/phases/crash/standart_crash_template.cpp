@@ -1,5 +1,3 @@
-#include "content/catalogue/catalogue.h"
-#include "content/effects/effects.h"
 #include "content/egg/breakable_egg.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/crash/crash_stage.h"
@@ -23,7 +21,7 @@ void Build(Node* root) {
 
   const ToolRig rig(root);
   phase->rail = rig.rail;
-  phase->grip.hammer = AddHammer(rig, effects::Crumbs(ChosenSetLook().chocolate));
+  phase->grip.hammer = AddHammer(rig, ChocolateHit());
 }
 
 }  // namespace
