@@ -37,7 +37,8 @@ Clip Swing(Node* wrist) {
       .Scale(wrist, {{0, kOne}, {0.55f, {0.96f, 1.05f, 1}}, {0.85f, kOne}, {1, {0.9f, 1, 1.1f}}});
 }
 
-void SetUp(SwingTool* hammer, const ToolRig& rig, const Template& hitFx, const std::string& modelKey) {
+void SetUp(SwingTool* hammer, const ToolRig& rig, const Template& hitFx,
+           const std::string& modelKey) {
   rig.Mount(*hammer);
   hammer->animationSpeed = 6;
   // No pause after a strike, so every part falls to a blow that is seen and heard.

@@ -1,3 +1,4 @@
+#include "game/phases/crash/tap_crash_phase.h"
 #include "content/stage/stage.h"
 #include "engine/core/random_source.h"
 #include "engine/render/renderer.h"
@@ -5,7 +6,6 @@
 #include "game/egg/breakable_shell.h"
 #include "game/egg/egg_spot.h"
 #include "game/egg/intersect_sphere.h"
-#include "game/phases/crash/tap_crash_phase.h"
 #include "game/tools/shooters/blaster.h"
 #include "support/crash_test.h"
 

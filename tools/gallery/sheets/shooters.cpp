@@ -1,10 +1,9 @@
-#include "content/catalogue/catalogue_parts.h"
 #include "content/catalogue/catalogue.h"
+#include "content/catalogue/catalogue_parts.h"
 #include "content/egg/set_eggs.h"
 #include "content/phases/crash/crash_stage.h"
-#include "content/tools/hammer_template.h"
-#include "game/tools/voxel_hammer.h"
 #include "content/stage/stage.h"
+#include "content/tools/hammer_template.h"
 #include "content/ui/interface.h"
 #include "engine/input/pointers.h"
 #include "engine/scene/world.h"
@@ -14,6 +13,7 @@
 #include "game/egg/breakable_shell.h"
 #include "game/phases/crash/crash_phase.h"
 #include "game/phases/crash/tap_crash_phase.h"
+#include "game/tools/voxel_hammer.h"
 
 namespace eggshelf {
 namespace {
@@ -86,11 +86,12 @@ void DrawVoxelHammer(Gallery& gallery) {
   Instantiate({"Stage", BuildStage});
   VoxelHammer* hammer = nullptr;
   Instantiate({"Workshop", [&](Node* root) {
-    Instantiate(VoxelEggTemplate(ChosenSetLook()), root->AddChild("Stand", stage::kEggCenter));
-    ToolRig rig(root);
-    hammer = AddVoxelHammer(rig, ChocolateHit());
-    rig.rail.ShowHammer(true);
-  }});
+                 Instantiate(VoxelEggTemplate(ChosenSetLook()),
+                             root->AddChild("Stand", stage::kEggCenter));
+                 ToolRig rig(root);
+                 hammer = AddVoxelHammer(rig, ChocolateHit());
+                 rig.rail.ShowHammer(true);
+               }});
   ContactSheet sheet(6, {324, 576});
   for (int picture = 0; picture < kPictures; ++picture) {
     RunFor(0.13f);

@@ -13,13 +13,17 @@ namespace {
 
 template <class... Variants>
 void TapParts(Playbook& book) {
-  (book.OnPhase<Variants>([](Robot& robot, Ref<Variants> phase) { return TapShell(robot, phase->shell()); }), ...);
+  (book.OnPhase<Variants>(
+       [](Robot& robot, Ref<Variants> phase) { return TapShell(robot, phase->shell()); }),
+   ...);
 }
 
 }  // namespace
 
 void AddCrashMoves(Playbook& book) {
-  TapParts<PistolsCrashPhase, RoboPistolsCrashPhase, StaffCrashPhase, SnowmanCrashPhase, CrossbowsCrashPhase, TNTCrashPhase, SkullWebCrashPhase, VoxelGunsCrashPhase, LightningCrashPhase>(book);
+  TapParts<PistolsCrashPhase, RoboPistolsCrashPhase, StaffCrashPhase, SnowmanCrashPhase,
+           CrossbowsCrashPhase, TNTCrashPhase, SkullWebCrashPhase, VoxelGunsCrashPhase,
+           LightningCrashPhase>(book);
   book.OnPhase<StandartCrashPhase>([](Robot& robot, Ref<StandartCrashPhase> phase) {
     return WorkShell(robot, phase->grip.hammer, phase->egg.chocolateEgg());
   });

@@ -6,15 +6,15 @@ namespace eggshelf {
 VariantTable CrashVariants() {
   return {
       {"Standart", StandartCrashTemplate()},
-{"Pistols", PistolsCrashTemplate()},
-{"RoboPistols", RoboPistolsCrashTemplate()},
-{"Staff", StaffCrashTemplate()},
-{"Snowman", SnowmanCrashTemplate()},
-{"Crossbows", CrossbowsCrashTemplate()},
-{"TNT", TNTCrashTemplate()},
-{"SkullWeb", SkullWebCrashTemplate()},
-{"VoxelGuns", VoxelGunsCrashTemplate()},
-{"Lightning", LightningCrashTemplate()},
+      {"Pistols", PistolsCrashTemplate()},
+      {"RoboPistols", RoboPistolsCrashTemplate()},
+      {"Staff", StaffCrashTemplate()},
+      {"Snowman", SnowmanCrashTemplate()},
+      {"Crossbows", CrossbowsCrashTemplate()},
+      {"TNT", TNTCrashTemplate()},
+      {"SkullWeb", SkullWebCrashTemplate()},
+      {"VoxelGuns", VoxelGunsCrashTemplate()},
+      {"Lightning", LightningCrashTemplate()},
   };
 }
 

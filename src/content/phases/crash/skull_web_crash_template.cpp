@@ -18,7 +18,8 @@ void AddSpider(Node* container, Vec2 pixel, float size, float beat) {
   const Clip jump =
       Clip(0.5f + beat / 4)
           .Move(rig.hand, {{0, kZero}, {0.2f, 0.22f * kUp}, {0.6f, 0.07f * kDown}, {1, kZero}})
-          .Scale(rig.hand, {{0, kOne}, {0.2f, {0.88f, 1.18f, 1}}, {0.6f, {1.1f, 0.9f, 1}}, {1, kOne}});
+          .Scale(rig.hand,
+                 {{0, kOne}, {0.2f, {0.88f, 1.18f, 1}}, {0.6f, {1.1f, 0.9f, 1}}, {1, kOne}});
   Animator* animator = rig.Animate(rig.Hover(beat), jump);
   EggPart::OnKillPart.Subscribe(animator, [animator] { animator->SetTrigger("shoot"); });
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr float kSize = 0.85f;
 
 void BuildCharge(Node* root) {
-  AddRunningEffect(AddPropModel(root, "charge", kSize)->Find("spark"), effects::Fizz(), kZero, 0.5f);
+  AddRunningEffect(AddPropModel(root, "charge", kSize)->Find("spark"), effects::Fizz(), kZero,
+                   0.5f);
 }
 
 /// The charge in the spoon is only for show: it is gone while the real one flies.
@@ -33,13 +34,14 @@ TNTGun* AddCatapult(Node* container, float side) {
   gun->bulletMoveDuration = 0.4f;
   gun->yBulletCurve = {{0, 0}, {0.5f, 1}, {1, 0}};
   gun->yBulletCurveStrength = 0.55f;
-  gun->animator = rig.Animate(
-      Clip(),
-      Clip(0.45f)
-          .Turn(rig.model->Find("arm"), {{0, kZero}, {0.15f, {68, 0, 0}}, {0.35f, {58, 0, 0}}, {1, kZero}})
-          .Move(rig.hand, {{0, kZero}, {0.2f, 0.07f * kUp}, {0.45f, kZero}})
-          .Scale(load, Curve{{0, 0}, {0.6f, 0}, {0.85f, 1.15f}, {1, 1}}),
-      "whoosh");
+  gun->animator =
+      rig.Animate(Clip(),
+                  Clip(0.45f)
+                      .Turn(rig.model->Find("arm"),
+                            {{0, kZero}, {0.15f, {68, 0, 0}}, {0.35f, {58, 0, 0}}, {1, kZero}})
+                      .Move(rig.hand, {{0, kZero}, {0.2f, 0.07f * kUp}, {0.45f, kZero}})
+                      .Scale(load, Curve{{0, 0}, {0.6f, 0}, {0.85f, 1.15f}, {1, 1}}),
+                  "whoosh");
   return gun;
 }
 
@@ -48,7 +50,8 @@ void Build(Node* root) {
   SetUpTapPhase(*phase);
   phase->egg = AddEggBySet(*phase->eggSpot);
   phase->frogsContainer = AddPropContainer(root, {0, 0, -1.05f});
-  for (float side : {-1, 1}) phase->tntGuns.push_back(AddCatapult(phase->frogsContainer.node, side));
+  for (float side : {-1, 1})
+    phase->tntGuns.push_back(AddCatapult(phase->frogsContainer.node, side));
   phase->hitFx = AddEffect(root, ChocolateHit());
   phase->destroyConnectedParts = 2;
 }
