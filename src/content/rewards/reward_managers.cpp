@@ -21,7 +21,7 @@ void AddRewardManagers(Node* parent) {
     choice.edgeColour1 = Rgb(0xfff6b0);
     choice.edgeColour2 = effects::kGold;
     choice.dissolveDuration = 0.5f;
-    choice.selectPanelOffset = choice.recyclePanelOffset = kUp;
+    choice.selectPanelOffset = choice.recyclePanelOffset = 1.2f * kUp;
   });
 }
 

@@ -23,12 +23,12 @@ struct ShelfToyLooks {
   MaterialPtr epicSilhouette = Material::Create("Silhouette", Rgb(0xfbd672));
 };
 
-MeshPtr JoinLightMeshes(const Model& model) {
+MeshPtr JoinMeshes(const Model& model, MeshPtr ModelPiece::*mesh) {
   auto whole = std::make_shared<Mesh>();
   std::vector<Vec3> places;
   for (const ModelPiece& piece : model.pieces) {
     places.push_back(piece.position + (piece.parent < 0 ? kZero : places[piece.parent]));
-    if (piece.lightMesh) whole->Append(*piece.lightMesh, Compose(places.back(), kNoRotation, kOne));
+    if (piece.*mesh) whole->Append(*(piece.*mesh), Compose(places.back(), kNoRotation, kOne));
   }
   whole->Changed();
   return whole;
@@ -43,7 +43,7 @@ float ScaleToFit(const Bounds& bounds, Vec2 place) {
 ShelfItem* AddShelfToy(Node* parent, const ToyLook& toy, bool isEpic) {
   ShelfToyLooks& looks = Service<ShelfToyLooks>();
   MeshPtr& mesh = looks.meshes[toy.model];
-  if (!mesh) mesh = JoinLightMeshes(*Asset<Model>(toy.model));
+  if (!mesh) mesh = JoinMeshes(*Asset<Model>(toy.model), &ModelPiece::lightMesh);
 
   Node* root = parent->AddChild(toy.name);
   root->SetLocalScale(ScaleToFit(mesh->bounds, isEpic ? kEpicPlace : kPlace));
@@ -60,6 +60,12 @@ ShelfItem* AddShelfToy(Node* parent, const ToyLook& toy, bool isEpic) {
   AddMesh(item->projection, mesh, looks.epicSilhouette);
   item->FindProjectionRenderer();
   return item;
+}
+
+void ShowInFullDetail(ShelfItem& item, const ToyLook& toy) {
+  const MeshPtr mesh = JoinMeshes(*Asset<Model>(toy.model), &ModelPiece::mesh);
+  item.projectionRenderer->sharedMesh = mesh;
+  item.modelParts.at(0)->Get<MeshRenderer>()->sharedMesh = mesh;
 }
 
 }  // namespace eggshelf

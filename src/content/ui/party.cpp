@@ -63,10 +63,10 @@ void AddBalloons(Node* parent) {
 
 ParticleSystem* AddConfettiCannons(Node* parent) {
   const Template cannons = effects::Together({effects::Confetti(), effects::Confetti()});
-  ParticleSystem* both = AddInterfaceEffect(parent, cannons, 230);
+  ParticleSystem* both = AddInterfaceEffect(parent, cannons, 280);
   float side = -1;
   for (Node* cannon : both->node()->children()) {
-    cannon->SetLocalPosition({side * 2.4f, -0.2f, 0});
+    cannon->SetLocalPosition({side * 1.9f, 0.5f, 0});
     cannon->SetLocalEuler({0, 0, side * 18});
     side = -side;
   }

@@ -15,7 +15,6 @@ struct Sky {
 inline constexpr Sky kSunnySky{Rgb(0x22a3f2), Rgb(0xc8f6ff)};
 inline constexpr Sky kBerrySky{Rgb(0xe8559c), Rgb(0xffdcb0)};
 inline constexpr Sky kMintSky{Rgb(0x14b8b0), Rgb(0xe0ffd8)};
-inline constexpr Sky kVioletSky{Rgb(0x6a3fd8), Rgb(0xf0ccff)};
 inline constexpr Sky kNightSky{Rgb(0x2c1673), Rgb(0xa354ea)};
 
 /// Hides and blocks all that lies behind it: a glow about `focus`, turning rays and twinkles.
@@ -24,7 +23,7 @@ void AddSky(Node* parent, const Sky& sky, Vec2 focus = {0, 0});
 void AddBunting(Node* parent);
 /// A bunch on either side, which floats up from below.
 void AddBalloons(Node* parent);
-/// Two cannons at the foot of the screen, which wait for `Play`.
+/// A cannon at either edge of the screen, which wait for `Play`.
 ParticleSystem* AddConfettiCannons(Node* parent);
 
 /// A ribbon at the top that springs in.

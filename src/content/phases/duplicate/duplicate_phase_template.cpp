@@ -9,10 +9,10 @@
 namespace eggshelf {
 namespace {
 
-/// Just far enough apart for their stands not to touch.
-constexpr Vec3 kShift{1.08f, 0, 0};
+/// Seen from `kBothView`, each toy is in the middle of its card.
+constexpr Vec3 kShift{1.18f, 0, 0};
 constexpr Vec3 kToyMiddle = stage::kToySpot + kUp;
-constexpr View kBothView{kToyMiddle + Vec3{0, 2, -10.9f}, kToyMiddle};
+constexpr View kBothView{kToyMiddle + Vec3{0, 2.2f, -11.7f}, kToyMiddle + 0.6f * kUp};
 constexpr View kOneView{kToyMiddle + Vec3{0, 1.4f, -7.5f}, kToyMiddle};
 
 DuplicatePhase::Side AddSide(Node* root, const std::string& name, Vec3 shift) {

@@ -30,7 +30,7 @@ Node* AddCoins(Node* canvas) {
   spawner->coinTemplate = {"Coin", BuildCoin};
   for (const CurrencyType type : {CurrencyType::Recycle, CurrencyType::FortuneWheel}) {
     spawner->currencyPalletes.push_back({.currencyType = type,
-                                         .spawnTargetRadius = 230,
+                                         .spawnTargetRadius = 260,
                                          .delayBetweenMax = 0.05f,
                                          .moveToTargetCurve = {{0, 0}, {0.4f, 0.05f}, {1, 1}}});
   }

@@ -9,14 +9,13 @@ namespace eggshelf {
 namespace {
 
 /// The toys stand in the world and are seen through the cards.
-constexpr Vec2 kCardSize{500, 700};
-constexpr float kCardX = 262;
+constexpr Vec2 kCardSize{506, 926};
+constexpr Vec2 kRightCard{263, -88};
 
 /// Gives the tag on its top edge.
-Node* AddCard(Node* screen, float x, Hue hue, const std::string& text) {
-  Node* card = ui::AddImage(screen, "frame", {.position = {x, 0}, .size = kCardSize},
-                            WithAlpha(kWhite, 0.85f))
-                   ->node();
+Node* AddCard(Node* screen, float side, Hue hue, Color color, const std::string& text) {
+  const Place place{.position = kRightCard * Vec2{side, 1}, .size = kCardSize};
+  Node* card = ui::AddImage(screen, "frame", place, color)->node();
   card->Add<ChoicePanel>();
   Node* tag = ui::AddRibbon(card, hue, {anchor::kTop, {0, 20}, {400, 140}}, text)->node()->parent();
   tag->Add<Foreground>();
@@ -28,15 +27,16 @@ Node* AddCard(Node* screen, float x, Hue hue, const std::string& text) {
 Node* AddDuplicateChoiceScreen(Node* canvas) {
   auto* screen = ui::AddScreen<DuplicateChoiceScreen>(canvas, "Duplicate choice");
   Node* root = screen->node();
+  ui::AddBunting(root);
   ui::AddTitle(root, Hue::Purple, "@duplicate_title");
-  ui::AddLabel(root, "@duplicate_question", {anchor::kTop, {0, -440}, {900, 100}}, 76);
-  AddCard(root, -kCardX, Hue::Blue, "@duplicate_old");
-  screen->newPanelGroup = AddCard(root, kCardX, Hue::Red, "@duplicate_new")->Add<CanvasGroup>();
+  ui::AddLabel(root, "@duplicate_question", {anchor::kTop, {0, -430}, {900, 100}}, 76);
+  AddCard(root, -1, Hue::Blue, Rgb(0x8fd0ff), "@duplicate_old");
+  screen->newPanelGroup = AddCard(root, 1, Hue::Red, Rgb(0xffa3b8), "@duplicate_new")->Add<CanvasGroup>();
   screen->OnPanelChoose.Subscribe(screen, [](ChoicePanel*) { Sound::Instance().GrabPart(true); });
 
   // Its picture has a tick below the frame; the pivot is the frame's middle.
-  Image* mark = ui::AddImage(root, "choice_mark", {.size = {540, 800}});
-  mark->rectTransform()->SetPivot({0.5f, 430.f / 800});
+  Image* mark = ui::AddImage(root, "choice_mark", {.size = {540, 1020}});
+  mark->rectTransform()->SetPivot({0.5f, 540.f / 1020});
   screen->selectPanel = mark->node()->Add<SelectPanel>();
   screen->selectPanel->newPanelGroup = screen->newPanelGroup;
 

@@ -1,11 +1,23 @@
+#include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/shelves/shelf_toy.h"
 #include "content/ui/offers.h"
 #include "content/ui/party.h"
 #include "content/ui/screens/screens.h"
 #include "engine/render/material.h"
 #include "game/screens/finish/epic_toy_screen.h"
+#include "game/shelves/shelf.h"
+#include "game/shelves/shelf_item.h"
 
 namespace eggshelf {
+namespace {
+
+void ShowCloseUp(Shelf* shelf) {
+  const std::vector<ToyLook>& toys = ChosenSetLook().toys;
+  for (size_t i = 0; i < toys.size(); ++i) ShowInFullDetail(*shelf->shelfItems.at(i), toys[i]);
+}
+
+}  // namespace
 
 Node* AddEpicToyScreen(Node* canvas) {
   Node* root = RectTransform::AddCover(canvas, "Epic toy")->node();
@@ -29,11 +41,12 @@ Node* AddEpicToyScreen(Node* canvas) {
   const Ref<ParticleSystem> confetti = ui::AddConfettiCannons(root);
   ui::WhenShown(screen->shineRT, [confetti] { confetti->Play(); });
 
-  screen->setScale = 20.5f;
+  screen->OnShelfPlaced.Subscribe(screen, ShowCloseUp);
+  screen->setScale = 20;
   screen->setPlaneOffset = {0, -14, -45};
-  screen->epicScreenData = {.standartMaterial = Material::Create("Silhouette", Rgb(0x43269a)),
+  screen->epicScreenData = {.standartMaterial = Material::Create("Silhouette", Rgb(0x4b2ca8)),
                             .epicMaterial = Material::Create("Silhouette", effects::kGold),
-                            .epicModelScaleMultiplier = 1.6f};
+                            .epicModelScaleMultiplier = 1.45f};
   return root;
 }
 

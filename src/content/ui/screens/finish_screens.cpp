@@ -20,7 +20,7 @@
 namespace eggshelf {
 namespace {
 
-constexpr Place kNamePlace{anchor::kBottom, {0, 430}, {660, 120}};
+constexpr Place kNamePlace{anchor::kBottom, {0, 385}, {660, 120}};
 constexpr Vec2 kEggFocus{0, 70};
 
 std::string TitleOfPlayedToy() {
@@ -129,7 +129,7 @@ Node* AddCollectionProgressScreen(Node* canvas) {
   AddProgressBar(screen);
   screen->tapToContinueText = ui::AddTapToContinue(root);
   screen->pointerDetecter = ui::AddTapArea(root);
-  screen->okButton = AddGoOnButton(root, ui::kMainButtonPlace, "@claim", "check");
+  screen->okButton = AddGoOnButton(root, {anchor::kBottom, {0, 180}, {520, 190}}, "@claim", "check");
   screen->adsMediator = ui::AddOffer(root, ui::kOfferPlace, "@claim");
 
   const Ref<Text> setName = ui::AddNamePlate(root, {anchor::kBottom, {0, 505}, {700, 120}});

@@ -158,7 +158,7 @@ void AddPrize(EggsWheelScreen* screen) {
 Node* AddEggsWheelScreen(Node* canvas) {
   auto* screen = ui::AddScreen<EggsWheelScreen>(canvas, "Fortune wheel");
   Node* root = screen->node();
-  ui::AddSky(root, ui::kVioletSky, kWheelMiddle);
+  ui::AddSky(root, ui::kSunnySky, kWheelMiddle);
   screen->wheelGroup = ui::AddGroup(root, "Wheel and title");
   ui::AddRibbon(screen->wheelGroup->node(), Hue::Red, {anchor::kTop, {0, -280}, {860, 180}},
                 "@wheel_title");

@@ -79,6 +79,7 @@ void EpicToyScreen::SetupShelf(std::shared_ptr<ModelSet> targetSet) {
   const auto shelfTemplate = AssetLoadUtility::GetPreloadedAsset(targetSet->shelfTemplate);
   shelf_ = PlaceBeforeCanvas(*shelfTemplate, setPlaneOffset, setScale)->Get<Shelf>();
   setName->text = shelf_->setName;
+  OnShelfPlaced(shelf_);
 
   epicScreenData.epicModelName = targetSet->currentModelInfo->Name();
   const Ref<ShelfItem> epicItem = shelf_->ToEpicView(epicScreenData);

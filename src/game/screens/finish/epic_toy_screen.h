@@ -41,6 +41,8 @@ class EpicToyScreen : public Component, public IScreenElement, public IEpicToySc
   };
 
   Event<> OnOkButtonClick;
+  /// For the looks: the copy has been made.
+  Event<Shelf*> OnShelfPlaced;
 
   std::vector<EpicToySet> toySets;
   /// They fade in one after another, once the toy has been seen to leave its capsule.
