@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "engine/tween/animator.h"
+#include "game/screens/controls/curtain.h"
 
 namespace eggshelf::ui {
 namespace {
@@ -36,7 +37,7 @@ void AddTwinkles(Node* parent) {
 }  // namespace
 
 void AddSky(Node* parent, const Sky& sky, Vec2 focus) {
-  AddDim(parent, sky.rim);
+  AddDim(parent, sky.rim)->node()->Add<Curtain>();
   AddImage(parent, "glow", Square(2100, focus), sky.middle);
   AddShine(parent, Square(2300, focus), WithAlpha(kWhite, 0.22f));
   AddTwinkles(parent);

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/collection/model_set_system.h"
@@ -134,6 +135,20 @@ TEST_F(FinishScreensTest, ANewWallHoldsTheSequenceUntilItHasFadedOut) {
   EXPECT_TRUE(screen.IsEvaluating());
   RunFor(0.2f);
   EXPECT_FALSE(screen.IsEvaluating());
+}
+
+TEST_F(FinishScreensTest, TheWorldIsDrawnWheneverItCanBeSeen) {
+  const auto isDrawn = [] { return Camera::Main()->Sees(Layer::Default); };
+  GoTo(TypeScreen::FINISH_SCREEN);
+  EXPECT_FALSE(isDrawn());
+  Screen<OpenShelfKeeperScreen>().Show(true);
+  RunFrames();
+  Screen<FinishScreen>().Hide(true);
+  RunFrames();
+  EXPECT_FALSE(isDrawn());
+  Screen<OpenShelfKeeperScreen>().Hide(false);
+  RunFrames(2);
+  EXPECT_TRUE(isDrawn());
 }
 
 TEST_F(FinishScreensTest, TheStarAndTheArrowsMakeRoomForFights) {
