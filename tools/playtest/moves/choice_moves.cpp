@@ -4,6 +4,7 @@
 #include "game/phases/choice/choice_point.h"
 #include "game/phases/choice/egg.h"
 #include "game/screens/phases/choice_phase_screen.h"
+#include "game/screens/settings/settings_screen.h"
 #include "game/screens/ui_screens.h"
 #include "playtest/playbook.h"
 
@@ -50,8 +51,17 @@ Sequence ChooseEgg(Robot& robot, Ref<ChoicePhase> phase) {
   co_await Seconds(0.6f);
 }
 
+Node* SettingsExit() {
+  return UIScreens::Instance().GetElement<SettingsScreen>()->exitSettingsButton->node();
+}
+
 }  // namespace
 
-void AddChoiceMoves(Playbook& book) { book.OnPhase(ChooseEgg); }
+void AddChoiceMoves(Playbook& book) {
+  book.OnPhase(ChooseEgg);
+  // Only a stray finger opens the settings.
+  book.OnOverlay([] { return SettingsExit()->IsActiveInHierarchy(); },
+                 [](Robot& robot) { return robot.TapElement(SettingsExit()); });
+}
 
 }  // namespace eggshelf

@@ -31,7 +31,8 @@ Node* AddDuplicateChoiceScreen(Node* canvas) {
   ui::AddTitle(root, Hue::Purple, "@duplicate_title");
   ui::AddLabel(root, "@duplicate_question", {anchor::kTop, {0, -430}, {900, 100}}, 76);
   AddCard(root, -1, Hue::Blue, Rgb(0x8fd0ff), "@duplicate_old");
-  screen->newPanelGroup = AddCard(root, 1, Hue::Red, Rgb(0xffa3b8), "@duplicate_new")->Add<CanvasGroup>();
+  screen->newPanelGroup =
+      AddCard(root, 1, Hue::Red, Rgb(0xffa3b8), "@duplicate_new")->Add<CanvasGroup>();
   screen->OnPanelChoose.Subscribe(screen, [](ChoicePanel*) { Sound::Instance().GrabPart(true); });
 
   // Its picture has a tick below the frame; the pivot is the frame's middle.

@@ -122,14 +122,15 @@ Node* AddCollectionProgressScreen(Node* canvas) {
   ui::AddSky(root, ui::kMintSky, kEggFocus);
   screen->shine = ui::AddShine(root, ui::Square(1700, kEggFocus));
   ui::AddBunting(root);
-  screen->eggScale = 40;
+  screen->eggScale = 38;
   screen->eggPlaneOffset = {kEggFocus / 10.f, -45};
 
   screen->ingredientInfoRT = ui::AddTitle(root, Hue::Blue, "@next_set_title");
   AddProgressBar(screen);
   screen->tapToContinueText = ui::AddTapToContinue(root);
   screen->pointerDetecter = ui::AddTapArea(root);
-  screen->okButton = AddGoOnButton(root, {anchor::kBottom, {0, 180}, {520, 190}}, "@claim", "check");
+  screen->okButton =
+      AddGoOnButton(root, {anchor::kBottom, {0, 180}, {520, 190}}, "@claim", "check");
   screen->adsMediator = ui::AddOffer(root, ui::kOfferPlace, "@claim");
 
   const Ref<Text> setName = ui::AddNamePlate(root, {anchor::kBottom, {0, 505}, {700, 120}});

@@ -61,7 +61,7 @@ void BuildSegment(Node* root) {
       ui::AddLabel(segment->icon->node(), "", {.position = {0, -100}, .size = {140, 76}}, 68);
   segment->iconOffsetEgg = {0, 72, -150};
   segment->iconOffsetMoney = {0, 98, 0};
-  segment->eggScale = 96;
+  segment->eggScale = 92;
   segment->selectScaleCurve = {{0, 0}, {0.6f, 1.8f}, {1, 1}};
 }
 
@@ -139,6 +139,7 @@ void AddPrize(EggsWheelScreen* screen) {
   ui::AddTitle(prize, Hue::Yellow, "@wheel_prize_title");
   const Ref<Text> setName = ui::AddNamePlate(prize, {anchor::kBottom, {0, 505}, {700, 120}});
   ui::AddLabel(prize, "@wheel_prize_note", {anchor::kBottom, {0, 380}, {960, 80}}, 56);
+  screen->eggScale = 38;
   screen->eggPlaneOffset = {0, 7, -45};
 
   const Ref<ParticleSystem> confetti = ui::AddConfettiCannons(screen->node());
