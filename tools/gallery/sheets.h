@@ -22,6 +22,7 @@ void DrawCrash(Gallery& gallery);
 void DrawShooters(Gallery& gallery);
 void DrawVoxelHammer(Gallery& gallery);
 void DrawEggs(Gallery& gallery);
+void DrawStreams(Gallery& gallery);
 
 struct SheetMaker {
   const char* name;
@@ -34,7 +35,7 @@ inline constexpr SheetMaker kSheets[] = {
     {"interface", DrawInterface}, {"rewards", DrawRewards},   {"props", DrawProps},
     {"rooms", DrawRooms},         {"overlays", DrawOverlays}, {"effects", DrawEffects},
     {"crash", DrawCrash},         {"shooters", DrawShooters}, {"voxel_hammer", DrawVoxelHammer},
-    {"eggs", DrawEggs},           {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
+    {"eggs", DrawEggs}, {"streams", DrawStreams},           {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

@@ -6,6 +6,7 @@ namespace eggshelf {
 void AddChoiceMoves(Playbook& book);
 void AddFoilMoves(Playbook& book);
 void AddCrashMoves(Playbook& book);
+void AddNozzleMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
 void AddStickerMoves(Playbook& book);
@@ -19,6 +20,7 @@ Playbook::Playbook() {
   AddChoiceMoves(*this);
   AddFoilMoves(*this);
   AddCrashMoves(*this);
+  AddNozzleMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
   AddStickerMoves(*this);

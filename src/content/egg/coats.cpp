@@ -31,7 +31,11 @@ MaterialPtr MakeCoat(const SetLook& set, std::string_view coat) {
   material->SetColor("_PaletteSecond", set.palette.second);
   material->SetColor("_PaletteAccent", set.palette.accent);
   material->SetColor("_PaletteInk", Lerp(kNight, set.palette.main, 0.16f));
-  if (coat == "paint") return material;
+  if (coat == "mud") {
+ material->SetShader("Wash");
+ material->SetFloat("_MaskWeight", 0);
+}
+  if (coat == "paint" || coat == "mud") return material;
 
   const auto emblem = Asset<Texture>(fmt::format("{}#{}", kEmblems, set.emblem));
   if (coat == "emblem") {

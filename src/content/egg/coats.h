@@ -18,6 +18,7 @@ struct SetLook;
 ///   "foil"    its print and emblem on crinkled metal
 ///   "print"   the same on a smooth surface
 ///   "paint"   the mesh's key colours
+///   "mud"     the same under mud that hides them
 ///   "emblem"  its emblem alone, cut out, for a `sheet` or `disc`
 ///   "plain"   the mesh's own colours
 MaterialPtr Coat(const SetLook& set, std::string_view coat);

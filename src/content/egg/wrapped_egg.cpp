@@ -20,6 +20,7 @@ struct Wrapper {
 /// By the name of the foil variant.
 const Wrapper& WrapperOf(const SetLook& set) {
   static const std::map<std::string, Wrapper> kWrappers = {
+      {"Skull", {"props/skull", "", {}}},
       {"Standart", {"props/foil#whole", "props/foil#light", {"foil"}}},
       {"Christmass",
        {"props/shells#bauble", "props/shells#bauble_light", {"paint", "print", "paint"}}},

@@ -47,8 +47,7 @@ void FingerTool::UpdatePosition(Vec2 delta) {
 void FingerTool::MoveTo(Vec2 touchPos, Vec3 chocolateCenter) {
   const auto hit =
       physics::Raycast(Eye::Instance().RayThrough(touchPos), physics::kUnlimited, hitMask);
-  if (!hit) return OnTapMissed();
-  if (hit->point.z >= chocolateCenter.z && !TakesTapsBehindCenter()) return;
+  if (!hit || (hit->point.z >= chocolateCenter.z && !TakesTapsBehindCenter())) return OnTapMissed();
   const Vec3 target = hit->point + TapClearance() * Normalized(hit->point - chocolateCenter);
   StartSequence(HammerToPoint(node()->parent()->InverseTransformPoint(target)));
 }

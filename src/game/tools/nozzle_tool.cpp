@@ -16,7 +16,8 @@ Sequence NozzleTool::HammerToPoint(Vec3 targetPos) {
   isHammerMoveToPoint_ = true;
   co_await FingerTool::HammerToPoint(targetPos);
   isHammerMoveToPoint_ = false;
-  StopHooverFx();
+  // The next touch may have begun meanwhile; its end will stop them.
+  if (!IsHolding) StopHooverFx();
 }
 
 void NozzleTool::ActivateHooverFx() {

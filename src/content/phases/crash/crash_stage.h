@@ -29,6 +29,9 @@ Template ChocolateHit(Template flash = {});
 AssetRef<Template> CrashVariant(Template variant, std::vector<std::string> needs);
 
 // The variants; each has its file here and its row in crash_variants.cpp.
+AssetRef<Template> BeachCrashTemplate();
+AssetRef<Template> HooverCrashTemplate();
+AssetRef<Template> RobloxCrashTemplate();
 AssetRef<Template> StandartCrashTemplate();
 AssetRef<Template> PistolsCrashTemplate();
 AssetRef<Template> RoboPistolsCrashTemplate();

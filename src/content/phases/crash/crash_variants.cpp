@@ -5,6 +5,9 @@ namespace eggshelf {
 
 VariantTable CrashVariants() {
   return {
+      {"Beach", BeachCrashTemplate()},
+{"Hoover", HooverCrashTemplate()},
+{"Roblox", RobloxCrashTemplate()},
       {"Standart", StandartCrashTemplate()},
       {"Pistols", PistolsCrashTemplate()},
       {"RoboPistols", RoboPistolsCrashTemplate()},

@@ -17,6 +17,7 @@ EggBySet AddEggPlace(Node* holder);
 AssetRef<Template> FoilVariant(Template variant, std::vector<std::string> needs);
 
 // The variants; each has its file here and its row in foil_variants.cpp.
+AssetRef<Template> SkullFoilTemplate();
 AssetRef<Template> StandartFoilTemplate();
 AssetRef<Template> ChristmassFoilTemplate();
 AssetRef<Template> FrescaFoilTemplate();
