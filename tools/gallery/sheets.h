@@ -31,11 +31,14 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},           {"dioramas", DrawDioramas}, {"choice", DrawChoice},
-    {"interface", DrawInterface}, {"rewards", DrawRewards},   {"props", DrawProps},
-    {"rooms", DrawRooms},         {"overlays", DrawOverlays}, {"effects", DrawEffects},
-    {"crash", DrawCrash},         {"shooters", DrawShooters}, {"voxel_hammer", DrawVoxelHammer},
-    {"eggs", DrawEggs}, {"streams", DrawStreams},           {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
+    {"toys", DrawToys},         {"dioramas", DrawDioramas},
+    {"choice", DrawChoice},     {"interface", DrawInterface},
+    {"rewards", DrawRewards},   {"props", DrawProps},
+    {"rooms", DrawRooms},       {"overlays", DrawOverlays},
+    {"effects", DrawEffects},   {"crash", DrawCrash},
+    {"shooters", DrawShooters}, {"voxel_hammer", DrawVoxelHammer},
+    {"eggs", DrawEggs},         {"streams", DrawStreams},
+    {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

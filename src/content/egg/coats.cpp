@@ -32,9 +32,9 @@ MaterialPtr MakeCoat(const SetLook& set, std::string_view coat) {
   material->SetColor("_PaletteAccent", set.palette.accent);
   material->SetColor("_PaletteInk", Lerp(kNight, set.palette.main, 0.16f));
   if (coat == "mud") {
- material->SetShader("Wash");
- material->SetFloat("_MaskWeight", 0);
-}
+    material->SetShader("Wash");
+    material->SetFloat("_MaskWeight", 0);
+  }
   if (coat == "paint" || coat == "mud") return material;
 
   const auto emblem = Asset<Texture>(fmt::format("{}#{}", kEmblems, set.emblem));

@@ -113,15 +113,19 @@ HoseCleaner* AddGardenHose(const ToolRig& rig) {
 Hoover* AddVacuum(const ToolRig& rig, const std::string& model) {
   auto* hoover = rig.node->Add<Hoover>();
   const Nozzle nozzle = Mount(rig, *hoover, model, 0.82f, kVacuumGap, 0.15f);
-  hoover->magniteRadius = 0.1f;
+  hoover->magniteRadius = 0.12f;
+  hoover->destroyConnectedCount = 2;
   hoover->eatPoint = nozzle.mouth;
   hoover->eatSpeed = 9;
   hoover->eatScaleDuration = 0.3f;
   hoover->hooverFx = AddEffect(nozzle.mouth, effects::Suction(), kZero, 0.7f);
   hoover->hooverAnimator = nozzle.model->Add<Animator>();
-  hoover->hooverAnimator->states = {
-      {.name = "idle", .clip = Hovering(nozzle.model), .loops = true},
-      {.name = "work", .clip = Gulping(nozzle.model), .loops = true, .whileBool = "work", .next = "idle"}};
+  hoover->hooverAnimator->states = {{.name = "idle", .clip = Hovering(nozzle.model), .loops = true},
+                                    {.name = "work",
+                                     .clip = Gulping(nozzle.model),
+                                     .loops = true,
+                                     .whileBool = "work",
+                                     .next = "idle"}};
   return hoover;
 }
 

@@ -22,7 +22,6 @@ class ColorObject : public Component {
 
   int BoolsCount() const { return static_cast<int>(colorBools_.size()); }
   int ColoredBoolsCount() const { return coloredCount_; }
-  bool IsColored(int vertex) const { return colorBools_[vertex]; }
 
  private:
   void Created() override;

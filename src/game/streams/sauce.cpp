@@ -20,7 +20,8 @@ void Sauce::Begin(const SauceFlow::FlowRaycastHit& hit) {
 }
 
 bool Sauce::CanAdd(Vec3 localPoint) const {
-  return particles_.empty() || glm::distance(particles_.back().localPosition, localPoint) >= kDensity;
+  return particles_.empty() ||
+         glm::distance(particles_.back().localPosition, localPoint) >= kDensity;
 }
 
 void Sauce::PopulateSauce(const SauceFlow::FlowRaycastHit& hit) {
@@ -29,7 +30,8 @@ void Sauce::PopulateSauce(const SauceFlow::FlowRaycastHit& hit) {
   if (!CanAdd(point.localPosition)) return;
   if (particles_.size() >= 2) {
     point.tangent = Normalized(point.localPosition - particles_.back().localPosition);
-    const Quat frame = LookRotation(point.tangent, node()->InverseTransformDirection(hit.hitNormal));
+    const Quat frame =
+        LookRotation(point.tangent, node()->InverseTransformDirection(hit.hitNormal));
     point.normal = frame * kDown;
     point.binormal = frame * kLeft;
   }

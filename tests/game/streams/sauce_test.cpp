@@ -86,8 +86,9 @@ TEST_F(SauceTest, DetailsAreCopiedIntoOneMeshBelowTheNozzle) {
   auto seed = std::make_shared<Mesh>();
   seed->positions = {kZero, kUp, kRight};
   seed->indices = {0, 1, 2};
-  auto* seeded = CreateNode("Seeded")->Add<SauceFlow>(
-      [&](SauceFlow& sauce) { sauce.detailLayers = {{"seeds", seed, Material::Create()}}; });
+  auto* seeded = CreateNode("Seeded")->Add<SauceFlow>([&](SauceFlow& sauce) {
+    sauce.detailLayers = {{"seeds", seed, Material::Create()}};
+  });
   seeded->details().at(0)->PopulateMesh({{Mat4(1), Compose(kForward, kNoRotation, 2.f * kOne)}});
 
   const Mesh& mesh = *seeded->node()->Find("Detail seeds")->Get<MeshRenderer>()->sharedMesh;

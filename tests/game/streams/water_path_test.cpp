@@ -68,7 +68,8 @@ TEST_F(WaterPathTest, AShotFindsWhatItRunsThrough) {
   pane->center = 5.f * kForward;
   pane->size = {4, 4, 0.01f};
   WaterRaycastHit hit;
-  ASSERT_TRUE(RunUntil([&] { return !path || path->node()->Get<WaterController>()->Raycast(hit); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return !path || path->node()->Get<WaterController>()->Raycast(hit); }));
   EXPECT_EQ(hit.collider.get(), pane);
   EXPECT_THAT(hit.hitPoint, IsNear({0, 0.5f, 5}, 0.02f));
 }

@@ -19,7 +19,9 @@ namespace {
 constexpr Color kStrawberry = Rgb(0xff4f7e);
 constexpr Color kCustard = Rgb(0xffd44d);
 
-Node* AddProp(Node* parent, const std::string& name) { return AddModel(parent, "props/sauce#" + name); }
+Node* AddProp(Node* parent, const std::string& name) {
+  return AddModel(parent, "props/sauce#" + name);
+}
 
 /// Swings a bottle in a spiral over a pancake, and lays its sauce where it lands.
 class Pouring : public Component {
@@ -134,11 +136,15 @@ void DrawStreams(Gallery& gallery) {
   ContactSheet sheet(4);
   sheet.Add("Jet", Jet, {.frame = range, .seconds = 1});
   sheet.Add("Shot", [](Node* root) { AddShot(root, false); }, {.frame = range, .seconds = 0.4f});
-  sheet.Add("Winding shot", [](Node* root) { AddShot(root, true); }, {.frame = range, .seconds = 0.4f});
+  sheet.Add("Winding shot", [](Node* root) { AddShot(root, true); },
+            {.frame = range, .seconds = 0.4f});
   sheet.Add("Flask", Flask);
   const Shot pouring{.tilt = 28, .frame = table, .seconds = 2.1f};
-  sheet.Add("Sauce", [](Node* root) { AddPouring(root, kStrawberry); }, pouring);
-  sheet.Add("Winding sauce", [](Node* root) { AddPouring(root, kCustard)->enableVortex = true; }, pouring);
+  sheet.Add(
+      "Sauce", [](Node* root) { AddPouring(root, kStrawberry); }, pouring);
+  sheet.Add(
+      "Winding sauce", [](Node* root) { AddPouring(root, kCustard)->enableVortex = true; },
+      pouring);
   sheet.Add("Sprinkles", Sprinkles, {.tilt = 35});
   sheet.Save(gallery, "streams");
 }

@@ -5,18 +5,12 @@ namespace eggshelf {
 
 VariantTable CrashVariants() {
   return {
-      {"Beach", BeachCrashTemplate()},
-{"Hoover", HooverCrashTemplate()},
-{"Roblox", RobloxCrashTemplate()},
-      {"Standart", StandartCrashTemplate()},
-      {"Pistols", PistolsCrashTemplate()},
-      {"RoboPistols", RoboPistolsCrashTemplate()},
-      {"Staff", StaffCrashTemplate()},
-      {"Snowman", SnowmanCrashTemplate()},
-      {"Crossbows", CrossbowsCrashTemplate()},
-      {"TNT", TNTCrashTemplate()},
-      {"SkullWeb", SkullWebCrashTemplate()},
-      {"VoxelGuns", VoxelGunsCrashTemplate()},
+      {"Beach", BeachCrashTemplate()},         {"Hoover", HooverCrashTemplate()},
+      {"Roblox", RobloxCrashTemplate()},       {"Standart", StandartCrashTemplate()},
+      {"Pistols", PistolsCrashTemplate()},     {"RoboPistols", RoboPistolsCrashTemplate()},
+      {"Staff", StaffCrashTemplate()},         {"Snowman", SnowmanCrashTemplate()},
+      {"Crossbows", CrossbowsCrashTemplate()}, {"TNT", TNTCrashTemplate()},
+      {"SkullWeb", SkullWebCrashTemplate()},   {"VoxelGuns", VoxelGunsCrashTemplate()},
       {"Lightning", LightningCrashTemplate()},
   };
 }

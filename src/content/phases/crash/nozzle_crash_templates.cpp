@@ -1,6 +1,6 @@
 // The crash variants with a water gun or a vacuum.
-#include "content/egg/breakable_egg.h"
 #include "content/catalogue/catalogue.h"
+#include "content/egg/breakable_egg.h"
 #include "content/egg/set_eggs.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/crash/crash_stage.h"
@@ -31,7 +31,8 @@ Egg* AddStage(NozzleCrashPhase& phase, const ToolRig& rig, NozzleTool* tool) {
 
   Egg* egg = eggSpot->node()->AddChild("ChocolateEgg")->Add<Egg>();
   egg->destroyableCount = 3;
-  AddShellParts(*egg, "props/eggs#chocolate_bits", {.material = ChocolateMaterial(ChosenSetLook().chocolate)});
+  AddShellParts(*egg, "props/eggs#chocolate_bits",
+                {.material = ChocolateMaterial(ChosenSetLook().chocolate)});
   phase.chocolateEgg = egg;
   return egg;
 }

@@ -9,7 +9,7 @@ VariantTable FoilVariants() {
       {"Fresca", FrescaFoilTemplate()},     {"Loza", LozaFoilTemplate()},
       {"LozaNest", LozaNestFoilTemplate()}, {"Voxels", VoxelsFoilTemplate()},
       {"Packet", PacketFoilTemplate()},     {"Pokeball", PokeballFoilTemplate()},
-      {"Roblox", RobloxFoilTemplate()}, {"Skull", SkullFoilTemplate()},
+      {"Roblox", RobloxFoilTemplate()},     {"Skull", SkullFoilTemplate()},
   };
 }
 

@@ -96,7 +96,8 @@ void AddSkull(SkullFoilPhase& phase, Node* holder, const SetLook& set) {
 
   Node* head = AddHinge(skull, "Head", {"cranium", "palate", "eyes", "teeth", "flower"});
   Node* chin = AddHinge(skull, "Chin", {"jaw", "throat"});
-  auto* pop = AddEffect(phase.node(), effects::StarBurst(set.palette.accent), stage::kEggCenter, 1.6f);
+  auto* pop =
+      AddEffect(phase.node(), effects::StarBurst(set.palette.accent), stage::kEggCenter, 1.6f);
   skull->Add<Animator>()->states = {
       {.name = "shut"},
       {.name = "open", .clip = Opening(head, chin, phase.skullRoot, pop), .trigger = "open"}};
@@ -106,6 +107,7 @@ void Build(Node* root) {
   auto* phase = root->Add<SkullFoilPhase>();
   phase->phaseView = AddView(root, stage::kEggView);
   phase->completeSound = SoundNamed("skull_open");
+  phase->completePercent = 0.88f;
   phase->completeFxes = {AddEffect(root, effects::Sparkles(), stage::kEggCenter, 1.4f)};
 
   EggSpot* eggSpot = AddEggSpot(root);
