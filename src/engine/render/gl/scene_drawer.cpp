@@ -108,6 +108,10 @@ void SceneDrawer::WarmUp(const RenderTarget& target, const Shader& shader) {
     for (const Shader::Feature& feature : shader.features) {
       if (wants(feature.name)) material.SetTexture(feature.property, texture);
     }
+    for (const std::string& name : variant) {
+      const bool isFeature = std::ranges::count(shader.features, name, &Shader::Feature::name) > 0;
+      if (!isFeature && name != "RECEIVES_SHADOWS") material.SetKeyword(name, true);
+    }
     DrawSpeck(target, material, wants("RECEIVES_SHADOWS"));
   }
 }
