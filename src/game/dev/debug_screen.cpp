@@ -19,7 +19,8 @@ namespace {
 
 ModelSetData& Collection() { return ModelSetSystem::Instance().modelSetData; }
 
-/// Play unlocks one wall at a time; after a jump, a finished toy would find no shelf to go to.
+}  // namespace
+
 void UnlockWallsOfReachableSets() {
   PlayerData& player = PlayerData::Instance();
   const ModelSets& sets = Collection().modelSetList;
@@ -32,8 +33,6 @@ void UnlockWallsOfReachableSets() {
   }
   player.shelfKeepers.Save();
 }
-
-}  // namespace
 
 void DebugScreen::Created() {
   accepButton->OnClick.Subscribe(this, &DebugScreen::OnAcceptButtonClickHandler);

@@ -12,7 +12,6 @@ class VibrationTest : public WorldTest {
  protected:
   VibrationTest() {
     frameTime = 1 / 64.f;
-    vibration.vibrationPalletes = {{Hoover, 2}, {Default, 4}, {WaterGun, 8}};
     RunFrames();
   }
 
@@ -24,7 +23,9 @@ class VibrationTest : public WorldTest {
 
   bool& wanted = PlayerData::Instance().settings.Value.isVibrationEnable;
   Haptics& haptics = Service<Haptics>();
-  VibrationInitiator& vibration = VibrationInitiator::Instance();
+  VibrationInitiator& vibration = *CreateNode("Vibration")->Add<VibrationInitiator>([](auto& made) {
+    made.vibrationPalletes = {{Hoover, 2}, {Default, 4}, {WaterGun, 8}};
+  });
 };
 
 TEST_F(VibrationTest, EveryPulseNeedsThePlayersConsent) {

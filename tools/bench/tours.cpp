@@ -1,0 +1,89 @@
+#include "bench/tours.h"
+
+#include <chrono>
+#include <thread>
+
+#include "bench/late_game.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/button.h"
+#include "game/save/player_data.h"
+#include "game/screens/finish/shelves_transit_widget.h"
+#include "playtest/moves/elements.h"
+
+namespace eggshelf {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kWallsToPage = 5;
+constexpr float kPagingSeconds = 2.2f;
+
+bool IsPlaying() { return Situation::Now().phase; }
+
+std::function<bool()> Shows(TypeScreen screen) {
+  return [screen] { return Situation::Now().screen == screen; };
+}
+
+/// The set's eggs come back into the heap, though its toys are all owned.
+Player* LaunchFor(const FilePath& folder, const RobotPlan& plan) {
+  Service<Graphics>().OpenOffscreen(kWidth, kHeight);
+  Player* player = LaunchOn(folder, plan);
+  for (PlayerData::SavedModelSet& record : PlayerData::Instance().savedModelSets.Value) {
+    if (record.setType == plan.favouriteSet) record.modelId = 0;
+  }
+  Recorder::SkipUntil(IsPlaying);
+  player->Play();
+  return player;
+}
+
+Sequence Paging(Robot& robot) {
+  for (int wall = 0; wall < kWallsToPage; ++wall) {
+    co_await Seconds(kPagingSeconds);
+    co_await robot.TapElement(Element<ShelvesTransitWidget>()->rightButton->node());
+  }
+}
+
+}  // namespace
+
+void TourStartUp(const FilePath& folder) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::microseconds kFrame{16'667};
+  World& world = World::Current();
+  Service<Graphics>().OpenOffscreen(kWidth, kHeight);
+  Service<Graphics>().drawsEveryFrame = true;
+  Service<AssetLoader>().isRepeatable = false;
+  LaunchOn(folder);
+  for (auto last = Clock::now() - kFrame; !IsPlaying();) {
+    std::this_thread::sleep_until(last + kFrame);
+    const auto now = Clock::now();
+    world.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    Service<Graphics>().Finish();
+  }
+}
+
+void TourEgg(const FilePath& folder, ModelSetType set, Recorder& recorder) {
+  const World world;
+  LaunchFor(folder, {.favouriteSet = set});
+  Recorder::SkipUntil(Shows(TypeScreen::FOIL_PHASE_SCREEN));
+  recorder.RecordUntil(Shows(TypeScreen::LINK_PHASE_SCREEN));
+}
+
+void TourLevel(const FilePath& folder, Recorder& recorder) {
+  const World world;
+  Player* player = LaunchFor(folder, {.favouriteSet = ModelSetType::Heroes, .extras = true});
+  recorder.RecordUntil(Shows(TypeScreen::SHELVES_SCREEN));
+  player->Pause();
+  const SequenceHandle paging = player->StartSequence(Paging(player->robot()));
+  recorder.RecordUntil([&] { return paging.IsDone(); });
+  player->Play();
+
+  const RobotTally& tally = player->robot().tally;
+  const auto isChoosing = Shows(TypeScreen::CHOICE_PHASE_SCREEN);
+  while (tally.spins == 0 || tally.fights == 0) {
+    Recorder::SkipUntil(isChoosing);
+    recorder.RecordUntil(Shows(TypeScreen::FOIL_PHASE_SCREEN));
+  }
+}
+
+}  // namespace eggshelf
