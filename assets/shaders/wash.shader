@@ -3,7 +3,7 @@
 #define IGNORES_VERTEX_COLOR
 #define PAINTS
 #define USES_LOCAL
-#property vec4 _DirtColor 0.66 0.45 0.26 1
+#property vec4 _DirtColor 0.60 0.45 0.29 1
 #property float _MaskWeight 1
 #include "glossy.glsl"
 

@@ -91,7 +91,7 @@ Hose* AddWaterGun(const ToolRig& rig) {
   const Nozzle nozzle = Mount(rig, *hose, "water_gun", 0.74f, kJetLength);
   AddWater(*hose, nozzle.mouth, 0.07f);
   hose->magniteRadius = 0.08f;
-  hose->hitFx = effects::Scaled(effects::Splash(), 0.5f);
+  hose->hitFx = effects::GoneWithin(effects::Scaled(effects::Splash(), 0.5f), 0.4f);
   nozzle.model->Add<Animator>()->states = {
       {.name = "idle", .clip = Hovering(nozzle.model), .loops = true}};
   return hose;

@@ -65,9 +65,16 @@ TEST_F(ShaderTest, ThePropertiesThatTheGameDrivesHideTheRightPlaces) {
 
 TEST_F(ShaderTest, RedVertexColoursWashTheMudOff) {
   MeshRenderer* skull = AddSquare(Material::Create("Wash"), kZero, 2);
-  skull->mesh()->colors = {kClear, kClear, {1, 0, 0, 1}, {1, 0, 0, 1}};
-  EXPECT_LT(ColorAt(kLeft * 0.9f).b, 0.4f);
-  EXPECT_GT(ColorAt(kRight * 0.9f).b, 0.7f);
+  // The mud lies in patches.
+  const auto muddyPlaces = [&](Color mask) {
+    skull->mesh()->colors.assign(4, mask);
+    skull->mesh()->Changed();
+    int count = 0;
+    for (int i = -4; i <= 4; ++i) count += ColorAt(Vec3(0.2f * i, 0.1f * i, 0)).b < 0.5f;
+    return count;
+  };
+  EXPECT_GE(muddyPlaces(kClear), 5);
+  EXPECT_EQ(muddyPlaces({1, 0, 0, 1}), 0);
 }
 
 TEST_F(ShaderTest, AFlipBookIsReadLikeAPageAndGlitterFillsItsBorder) {

@@ -107,7 +107,7 @@ void Build(Node* root) {
   auto* phase = root->Add<SkullFoilPhase>();
   phase->phaseView = AddView(root, stage::kEggView);
   phase->completeSound = SoundNamed("skull_open");
-  phase->completePercent = 0.88f;
+  phase->completePercent = 0.84f;
   phase->completeFxes = {AddEffect(root, effects::Sparkles(), stage::kEggCenter, 1.4f)};
 
   EggSpot* eggSpot = AddEggSpot(root);
