@@ -5,7 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "game/collection/model_set_system.h"
-#include "game/dev/debug_screen.h"
+#include "game/collection/save_mender.h"
 #include "game/save/player_data.h"
 #include "game/stickers/stickers_mesh_manager.h"
 #include "kit/quor_kit_app.h"
@@ -40,7 +40,7 @@ void WriteLateGameSave(const FilePath& folder) {
   save.savedModelSets.Dispose();
   ModelSetData& collection = ModelSetSystem::Instance().modelSetData;
   collection.CompleteShelves(collection.modelSetList.size());
-  UnlockWallsOfReachableSets();
+  UnlockWallsOfReachableSets(collection);
   for (const PlayerData::NewItem& toy : save.items.Value) {
     for (PlayerData::SavedSticker sticker : pattern) {
       const auto mesh = StickersMeshManager::GetMesh(sticker.stickerMeshIndex);

@@ -8,11 +8,11 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "game/collection/model_set_system.h"
+#include "game/collection/save_mender.h"
 #include "game/dev/debug_collection_toggle.h"
 #include "game/dev/keeper/save_keeper.h"
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
-#include "game/shelves/shelf_keeper_name.h"
 
 namespace eggshelf {
 namespace {
@@ -20,19 +20,6 @@ namespace {
 ModelSetData& Collection() { return ModelSetSystem::Instance().modelSetData; }
 
 }  // namespace
-
-void UnlockWallsOfReachableSets() {
-  PlayerData& player = PlayerData::Instance();
-  const ModelSets& sets = Collection().modelSetList;
-  auto& walls = player.shelfKeepers.Value;
-  for (size_t i = 0; i < sets.size(); ++i) {
-    if (sets[i]->achieveLevel > player.level) continue;
-    while (walls.size() <= i / ModelSetData::kSetsPerKeeper) {
-      walls.push_back({ShelfKeeperName(walls.size())});
-    }
-  }
-  player.shelfKeepers.Save();
-}
 
 void DebugScreen::Created() {
   accepButton->OnClick.Subscribe(this, &DebugScreen::OnAcceptButtonClickHandler);
@@ -95,7 +82,7 @@ void DebugScreen::OnAcceptToOpenShelves() {
 }
 
 void DebugScreen::Restart() {
-  UnlockWallsOfReachableSets();
+  UnlockWallsOfReachableSets(Collection());
   Hide();
   Scene::Current().Reload();
 }

@@ -59,7 +59,4 @@ class DebugCallButton : public Component {
   void Created() override;
 };
 
-/// After a jump through the collection, the next finish needs the wall of its set.
-void UnlockWallsOfReachableSets();
-
 }  // namespace eggshelf

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/collection/model_set_system.h"
+#include "game/collection/save_mender.h"
 #include "game/flow/runtime.h"
 #include "game/shelves/set_room_creator.h"
 #include "game/shelves/shelves_container.h"
@@ -56,6 +57,7 @@ Sequence GameInit::Initialize() {
   co_await Until(QuorKit::isInitialized);
   LogLoading("Quorkit loaded");
   ModelSetSystem::Instance().Initialize();
+  MendSave(ModelSetSystem::Instance().modelSetData);
   co_await ModelSetSystem::Instance().PreloadEggs();
   LogLoading("Modelset preloaded");
   SetLoading(0.75f);

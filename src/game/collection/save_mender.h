@@ -1,0 +1,14 @@
+#pragma once
+
+namespace eggshelf {
+
+class ModelSetData;
+
+/// Makes a save playable whose values are well-formed but impossible: edited by hand, or left by
+/// another order of the sets. Each change is logged as a warning; a sound save is left alone.
+void MendSave(const ModelSetData& collection);
+
+/// Unlocks every wall that holds a reachable set, but for the last `spared` of them.
+void UnlockWallsOfReachableSets(const ModelSetData& collection, int spared = 0);
+
+}  // namespace eggshelf
