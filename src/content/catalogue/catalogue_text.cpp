@@ -99,6 +99,7 @@ class Reader {
     look.name = line.Word();
     for (const CatalogueText::Set& earlier : out_.sets) {
       if (earlier.look.type == look.type) throw Error("{} is there already", typeName);
+      if (earlier.look.name == look.name) throw Error("another set is called \"{}\"", look.name);
       if (earlier.look.type != BaseTypeOf(look.type)) continue;
       look.foil = earlier.look.foil;
       look.crash = earlier.look.crash;

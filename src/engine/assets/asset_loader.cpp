@@ -17,6 +17,13 @@ std::string_view EntryOf(std::string_view key) {
   return separator == key.npos ? std::string_view() : key.substr(separator + 1);
 }
 
+bool IsSameCode(const Template& a, const Template& b) {
+  using Function = void (*)(Node*);
+  if (a.build.target_type() != b.build.target_type()) return false;
+  const Function* function = a.build.target<Function>();
+  return !function || *function == *b.build.target<Function>();
+}
+
 }  // namespace
 
 AssetLoader::AssetLoader()
@@ -50,7 +57,16 @@ std::shared_ptr<BundleRead> AssetLoader::Request(std::string_view key) {
   return read;
 }
 
+void AssetLoader::ClaimName(const AssetAddress& address) {
+  if (!address || !address.template_) return;
+  const AssetAddress& first = templates_.try_emplace(address.key_, address).first->second;
+  if (first.needs_ != address.needs_ || !IsSameCode(*first.template_, *address.template_)) {
+    throw Error("two different templates are named \"{}\"", address.key_);
+  }
+}
+
 LoadHandle AssetLoader::Start(const AssetAddress& address) {
+  ClaimName(address);
   auto load = std::make_shared<AssetLoad>(address);
   if (address && !address.template_) load->reads.push_back(Request(address.key_));
   for (const std::string& key : address.needs_) load->reads.push_back(Request(key));

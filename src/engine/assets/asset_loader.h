@@ -42,6 +42,8 @@ class AssetLoader {
     return AssetHandle<T>(Start(reference));
   }
   LoadHandle Start(const AssetAddress& address);
+  /// A template's name is its key: an error when one with other code or other needs has borne it.
+  void ClaimName(const AssetAddress& address);
 
   /// The bundle that a key lies in, loaded on the spot if need be. An error names its file.
   const Bundle& Fetch(std::string_view key);
@@ -61,6 +63,7 @@ class AssetLoader {
   std::unique_ptr<BundleReader> reader_;
   std::map<std::string, std::shared_ptr<BundleRead>, std::less<>> reads_;
   std::vector<std::shared_ptr<AssetLoad>> running_;
+  std::map<std::string, AssetAddress> templates_;
 };
 
 }  // namespace eggshelf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 
@@ -10,14 +12,31 @@ class SoundPreview : public Component {
  public:
   Ref<AudioSource> source;
 
+  /// Takes the source of its node and marks the node as an author's aid; only the first time.
+  void OnValidate() {
+    if (std::exchange(validated_, true)) return;
+    source = node()->Get<AudioSource>();
+    node()->name = "SoundPreview [Editor]";
+  }
+  /// Takes the source again, and clears it.
+  void Reset() {
+    source = node()->Get<AudioSource>();
+    ClearSource();
+  }
+
  private:
   void Created() override {
+    ClearSource();
+    node()->SetActive(false);
+  }
+  void ClearSource() {
     source->SetClip(nullptr);
     source->output.clear();
     source->volume = 1;
     source->pitch = 1;
-    node()->SetActive(false);
   }
+
+  bool validated_ = false;
 };
 
 }  // namespace eggshelf

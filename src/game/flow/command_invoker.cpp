@@ -11,6 +11,12 @@ void CommandInvoker::Setup() {
   for (ICommand* command : commands) dynamic_cast<Component&>(*command).node()->SetActive(false);
 }
 
+void CommandInvoker::OnValidate() const {
+  for (ICommand* command : node()->GetAllInChildren<ICommand>(Inactive::Include)) {
+    dynamic_cast<Component&>(*command).node()->name = TypeName(typeid(*command));
+  }
+}
+
 void CommandInvoker::Update() {
   for (ICommand* command : Commands(activeCommands_)) {
     if (command) command->UpdateState();

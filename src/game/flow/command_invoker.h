@@ -41,6 +41,9 @@ class CommandInvoker : public Singleton<CommandInvoker> {
   void ClearSquension() { sequence_.Stop(); }
   void NextSquension() { waitingSquension_ = false; }
 
+  /// Names each command's node after the command; call it after authoring them.
+  void OnValidate() const;
+
  private:
   template <class T>
   static T* First(const Commands& commands) {

@@ -95,4 +95,8 @@ bool IntersectSphere(const Bounds& bounds, Vec3 position, float radius) {
   return radius > 0.f && SquaredLength(outside) < radius * radius;
 }
 
+bool IntersectSphere(const Bounds& bounds, const BoundingSphere& sphere) {
+  return IntersectSphere(bounds, sphere.position, sphere.radius);
+}
+
 }  // namespace eggshelf::VectorUtility

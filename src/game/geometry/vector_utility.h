@@ -32,7 +32,13 @@ struct Projection {
 Projection ProjectPointLine(Vec3 point, Vec3 p0, Vec3 p1);
 Projection ProjectPointLineUnclamped(Vec3 point, Vec3 p0, Vec3 p1);
 
+struct BoundingSphere {
+  Vec3 position{0.f};
+  float radius = 0.f;
+};
+
 /// Whether a sphere reaches into a box; touching is not enough.
 bool IntersectSphere(const Bounds& bounds, Vec3 position, float radius);
+bool IntersectSphere(const Bounds& bounds, const BoundingSphere& sphere);
 
 }  // namespace eggshelf::VectorUtility

@@ -1,5 +1,6 @@
 #include "game/loading/asset_load_utility.h"
 
+#include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ struct LoadingTable : Object {
 };
 
 const LoadHandle* FindHandle(const AssetAddress& reference) {
+  Service<AssetLoader>().ClaimName(reference);
   const auto& handles = Service<LoadingTable>().handles;
   const auto found = handles.find(reference.key());
   return found == handles.end() ? nullptr : &found->second;

@@ -111,6 +111,7 @@ TEST_F(CatalogueTest, AFaultInTheTextIsNamed) {
       {"\nset Cats \"Cats\"", "line 2: \"Cats\" is no set type"},
       {"order 1", "belongs under a set"},
       {set + set, "Pets is there already"},
+      {set + "set Evil \"Paws\"", "another set is called \"Paws\""},
       {set + "palette ff0000 red", "\"red\" is no colour"},
       {set + "order 1 6", "no toy 6"},
       {set + "toys pets cat 0 cat 1", "another toy is named cat"},

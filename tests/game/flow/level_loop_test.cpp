@@ -174,6 +174,37 @@ TEST_F(LevelLoopTest, AHostPlaysTheChosenSetsVariantAndRelaysOneCompletion) {
   EXPECT_THAT(play, testing::ThrowsMessage<Error>(HasSubstr("Pets")));
 }
 
+TEST_F(LevelLoopTest, AHostCanWaitForItsVariantAndHaveItStartOutHidden) {
+  auto* host = CreateNode("Host")->Add<TestHost>();
+  host->phaseData = std::make_shared<FoilPhaseLinksData>();
+  host->phaseData->phases = {{ModelSetType::Ghosts, {PhaseNamed("skull"), {"props/eggs"}}}};
+  host->HidePhases();
+  host->StartSequence(host->InitializeAsync(std::make_shared<FoilLevelPhase>()));
+  EXPECT_FALSE(host->activePhase());
+  ASSERT_TRUE(RunUntil([&] { return host->activePhase() != nullptr; }));
+  EXPECT_EQ(LivePhases(), 0u);
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+Sequence NotingOnceReleased(std::string line) {
+  co_await CommandInvoker::WaitSquension();
+  Note(line);
+}
+
+TEST_F(LevelLoopTest, TheInvokerNamesItsCommandsAndHoldsOnlyItsLatestSequence) {
+  CommandInvoker& invoker = CommandInvoker::Instance();
+  invoker.OnValidate();
+  EXPECT_EQ(Driver().node()->name, "LaunchLevelCommand");
+
+  invoker.ExecuteSequension(NotingOnceReleased("replaced"));
+  invoker.ExecuteSequension(NotingOnceReleased("released"));
+  RunFrames(3);
+  EXPECT_THAT(TakeDiary(), IsEmpty());
+  invoker.NextSquension();
+  RunFrames();
+  EXPECT_THAT(TakeDiary(), ElementsAre("released"));
+}
+
 TEST_F(LevelLoopTest, AnUnregisteredCommandIsRefusedByName) {
   struct Stranger : ICommand {};
   EXPECT_THAT([] { CommandInvoker::Instance().ExecuteCommand<Stranger>(true); },

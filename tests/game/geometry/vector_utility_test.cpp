@@ -40,7 +40,7 @@ TEST(VectorUtilityTest, NearnessToSegmentsAndBoxes) {
   EXPECT_FLOAT_EQ(ProjectPointLineUnclamped({5, 4, 0}, {0, 0, 0}, {2, 0, 0}).normalize, 2.5f);
 
   const Bounds box{{0, 0, 0}, {1, 1, 1}};
-  EXPECT_TRUE(IntersectSphere(box, {1.9f, 0.5f, 0.5f}, 1));
+  EXPECT_TRUE(IntersectSphere(box, BoundingSphere{{1.9f, 0.5f, 0.5f}, 1}));
   EXPECT_FALSE(IntersectSphere(box, {2, 0.5f, 0.5f}, 1));
   EXPECT_FALSE(IntersectSphere(box, {1.8f, 1.8f, 0.5f}, 1));
 }

@@ -58,6 +58,19 @@ TEST_F(AssetLoadUtilityTest, AFailedLoadEndsTheWaitButIsNoSuccess) {
   EXPECT_EQ(Loads::GetStatus(note), Loads::LoadingStatus::Completed);
 }
 
+TEST_F(AssetLoadUtilityTest, TwoDifferentTemplatesCannotShareAName) {
+  void (*const small)(Node*) = [](Node* root) { root->SetLocalScale(0.5f); };
+  void (*const large)(Node*) = [](Node* root) { root->SetLocalScale(2); };
+  const AssetRef<Template> blob({"Blob", small});
+  EXPECT_EQ(Loads::PreloadAssetAsync(blob),
+            Loads::PreloadAssetAsync(AssetRef<Template>({"Blob", small})));
+  for (const AssetRef<Template>& other :
+       {AssetRef<Template>({"Blob", large}), AssetRef<Template>({"Blob", [](Node*) {}}),
+        AssetRef<Template>({"Blob", small}, {"texts/note"})}) {
+    EXPECT_THAT([&] { Loads::GetPreloadedAsset(other); }, FailsSaying("named \"Blob\""));
+  }
+}
+
 TEST_F(AssetLoadUtilityTest, NamesFollowFromKeys) {
   EXPECT_EQ(Loads::GetName(AssetRef<std::string>("stickers/beach#crab")), "beach_crab");
   EXPECT_EQ(Loads::GetName(AssetRef<Template>({"Blob", [](Node*) {}})), "Blob");

@@ -22,7 +22,6 @@ void ChoicePhaseScreen::Created() {
   teamButton->OnClick.Subscribe(this, [this] {
     PlayContinueFeedback();
     if (teamButtonIndex_) ResetHandTeamCombineTutorial();
-    if (teamButtonIndex_) ResetHandTeamCombineTutorial();
     OnTeamButtonClick();
   });
 }

@@ -20,7 +20,7 @@ bool AreEpicStickersOn() {
 
 }  // namespace
 
-bool StickerContainerWidget::Scrolls() { return QuorKit::gameConfig().scrollStickers != 0; }
+bool StickerContainerWidget::Scrolls() { return QuorKit::gameConfig().scrollStickers == 1; }
 
 void StickerContainerWidget::Created() {
   fixedPanel->SetActive(!Scrolls());
