@@ -7,6 +7,7 @@ void AddChoiceMoves(Playbook& book);
 void AddFoilMoves(Playbook& book);
 void AddCrashMoves(Playbook& book);
 void AddNozzleMoves(Playbook& book);
+void AddPropMoves(Playbook& book);
 void AddCapsuleMoves(Playbook& book);
 void AddLinkMoves(Playbook& book);
 void AddStickerMoves(Playbook& book);
@@ -21,6 +22,7 @@ Playbook::Playbook() {
   AddFoilMoves(*this);
   AddCrashMoves(*this);
   AddNozzleMoves(*this);
+  AddPropMoves(*this);
   AddCapsuleMoves(*this);
   AddLinkMoves(*this);
   AddStickerMoves(*this);

@@ -50,6 +50,16 @@ Node* AddRocket(Node* parent, const Palette& palette) {
   return rocket;
 }
 
+RocketWickController* AddWick(Node* capsule) {
+  Node* fuse = capsule->Find("fuse");
+  if (!fuse) return nullptr;
+  const MeshRenderer* renderer = fuse->Get<MeshRenderer>();
+  auto* wick = fuse->Add<RocketWickController>();
+  wick->mesh = renderer->sharedMesh;
+  wick->wickMaterial = renderer->sharedMaterial();
+  return wick;
+}
+
 Node* AddVoxelCapsule(Node* parent, const Palette& palette) {
   auto whole = std::make_shared<Mesh>();
   for (const ModelPiece& piece : Asset<Model>(kVoxels)->pieces) {

@@ -4,6 +4,7 @@
 namespace eggshelf {
 
 class Node;
+class RocketWickController;
 struct Palette;
 struct SetLook;
 
@@ -14,6 +15,8 @@ Node* AddClosedCapsule(Node* parent, const SetLook& set);
 Node* AddStandardCapsule(Node* parent, const Palette& palette);
 /// Has the piece "fuse", whose own material takes "_UVFillAmount".
 Node* AddRocket(Node* parent, const Palette& palette);
+/// Lets a rocket's fuse burn and grow. Null for a capsule that has none.
+RocketWickController* AddWick(Node* capsule);
 /// All its cubes in one mesh.
 Node* AddVoxelCapsule(Node* parent, const Palette& palette);
 /// The same, with a child for each cube.

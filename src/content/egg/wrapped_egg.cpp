@@ -22,6 +22,13 @@ const Wrapper& WrapperOf(const SetLook& set) {
   static const std::map<std::string, Wrapper> kWrappers = {
       {"Skull", {"props/skull", "", {}}},
       {"Standart", {"props/foil#whole", "props/foil#light", {"foil"}}},
+      {"Halloween",
+       {"props/pumpkin#pumpkin",
+        "props/pumpkin#pumpkin_light",
+        {"paint", "plain", "plain", "plain"}}},
+      {"Physalis", {"props/garden#planter", "props/garden#planter_light", {"print", "paint"}}},
+      {"Prize",
+       {"props/dessert#cupcake", "props/dessert#cupcake_light", {"print", "paint", "plain"}}},
       {"Christmass",
        {"props/shells#bauble", "props/shells#bauble_light", {"paint", "print", "paint"}}},
       {"Fresca", {"props/shells#urn", "props/shells#urn_light", {"print", "paint"}}},

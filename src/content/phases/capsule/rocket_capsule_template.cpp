@@ -6,7 +6,6 @@
 #include "content/feedback/sound_library.h"
 #include "content/phases/capsule/capsule_variants.h"
 #include "content/stage/stage.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/animator.h"
 #include "game/feedback/sound.h"
@@ -20,15 +19,6 @@ constexpr float kFlightSeconds = 2.7f;
 constexpr float kBurst = 0.64f;  // Of the flight; the small capsule sinks for the rest of it.
 constexpr Vec3 kBurstPoint{0, 0.35f, 0};
 constexpr Vec3 kNozzle{0, -0.68f, 0};
-
-RocketWickController* AddWick(Node* fuse) {
-  const MeshRenderer* renderer = fuse->Get<MeshRenderer>();
-  RocketWickController* wick = fuse->Add<RocketWickController>();
-  wick->mesh = renderer->sharedMesh;
-  wick->wickMaterial = renderer->sharedMaterial();
-  wick->wickParticle = AddRunningEffect(fuse, effects::Fizz(), kZero, 0.5f);
-  return wick;
-}
 
 /// Straight up, then once round a loop that ends at the burst, with its nose along its way.
 void AddFlightPath(Clip& clip, Node* rocket) {
@@ -86,7 +76,9 @@ void BuildRocketCapsulePhase(Node* root) {
 
   RocketCapsule* capsule = node->Add<RocketCapsule>();
   capsule->toysPoint = node->AddChild("ToysPoint");
-  capsule->wickController = AddWick(rocket->Find("fuse"));
+  capsule->wickController = AddWick(rocket);
+  capsule->wickController->wickParticle =
+      AddRunningEffect(capsule->wickController->node(), Fizz(), kZero, 0.5f);
   capsule->hideObjects = {prize};
   capsule->hideCapsulePartsByAnimation = true;
   phase->capsule = capsule;

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/egg/egg_spot.h"
 #include "game/egg/intersect_sphere.h"
+#include "game/phases/crash/prop_crash_phase.h"
 #include "game/phases/crash/tap_crash_phase.h"
 
 namespace eggshelf {
@@ -44,6 +45,14 @@ void SetUpTapPhase(TapCrashPhase& phase, bool turns) {
   probe->radius = kProbeRadius;
   probe->layerMask = kEggPartMask;
   phase.firstSide.intersectSphere = probe;
+}
+
+Node* SetUpPropPhase(PropCrashPhase& phase) {
+  EggSpot* stand = AddEggSpot(phase.node());
+  phase.phaseView = AddView(phase.node(), stage::kEggView);
+  phase.finale = AddFinale(*stand);
+  phase.hitMask = kEggPartMask;
+  return stand->node();
 }
 
 Template ChocolateHit(Template flash) {

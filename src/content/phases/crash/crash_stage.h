@@ -11,6 +11,7 @@
 namespace eggshelf {
 
 class EggSpot;
+class PropCrashPhase;
 class TapCrashPhase;
 
 /// A place on the stand for the chocolate egg of whichever set is played.
@@ -21,6 +22,9 @@ CrashFinale AddFinale(EggSpot& eggSpot);
 
 /// Gives it its view, stand, mask, pace and finale, and the probe that turns the egg if it `turns`.
 void SetUpTapPhase(TapCrashPhase& phase, bool turns = true);
+
+/// Gives it its view, mask and finale, and returns the stand for its prop.
+Node* SetUpPropPhase(PropCrashPhase& phase);
 
 /// Crumbs of the played set's chocolate, together with `flash` if there is one.
 Template ChocolateHit(Template flash = {});
@@ -33,6 +37,9 @@ AssetRef<Template> BeachCrashTemplate();
 AssetRef<Template> HooverCrashTemplate();
 AssetRef<Template> RobloxCrashTemplate();
 AssetRef<Template> StandartCrashTemplate();
+AssetRef<Template> HalloweenCrashTemplate();
+AssetRef<Template> PhysalisCrashTemplate();
+AssetRef<Template> PrizeCrashTemplate();
 AssetRef<Template> PistolsCrashTemplate();
 AssetRef<Template> RoboPistolsCrashTemplate();
 AssetRef<Template> StaffCrashTemplate();

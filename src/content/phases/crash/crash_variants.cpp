@@ -7,6 +7,9 @@ VariantTable CrashVariants() {
   return {
       {"Beach", BeachCrashTemplate()},         {"Hoover", HooverCrashTemplate()},
       {"Roblox", RobloxCrashTemplate()},       {"Standart", StandartCrashTemplate()},
+      {"Halloween", HalloweenCrashTemplate()},
+      {"Physalis", PhysalisCrashTemplate()},
+      {"Prize", PrizeCrashTemplate()},
       {"Pistols", PistolsCrashTemplate()},     {"RoboPistols", RoboPistolsCrashTemplate()},
       {"Staff", StaffCrashTemplate()},         {"Snowman", SnowmanCrashTemplate()},
       {"Crossbows", CrossbowsCrashTemplate()}, {"TNT", TNTCrashTemplate()},

@@ -12,6 +12,15 @@ EggBySet AddEggPlace(Node* holder) {
   return egg;
 }
 
+EggArrival SettlingArrival(Node* eggSpot, float scale, float settleSeconds) {
+  return {.eggSpot = eggSpot,
+          .eggParts = {eggSpot->children().begin(), eggSpot->children().end()},
+          .targetEggScale = scale,
+          .seconds = 0.9f,
+          .ease = Ease::OutSine,
+          .settleSeconds = settleSeconds};
+}
+
 AssetRef<Template> FoilVariant(Template variant, std::vector<std::string> needs) {
   needs.insert(needs.end(), {"props/eggs", "effects/atlas"});
   return {std::move(variant), std::move(needs)};

@@ -5,7 +5,10 @@ namespace eggshelf {
 
 VariantTable FoilVariants() {
   return {
-      {"Standart", StandartFoilTemplate()}, {"Christmass", ChristmassFoilTemplate()},
+      {"Standart", StandartFoilTemplate()},
+      {"Halloween", HalloweenFoilTemplate()},
+      {"Physalis", PhysalisFoilTemplate()},
+      {"Prize", PrizeFoilTemplate()}, {"Christmass", ChristmassFoilTemplate()},
       {"Fresca", FrescaFoilTemplate()},     {"Loza", LozaFoilTemplate()},
       {"LozaNest", LozaNestFoilTemplate()}, {"Voxels", VoxelsFoilTemplate()},
       {"Packet", PacketFoilTemplate()},     {"Pokeball", PokeballFoilTemplate()},

@@ -5,10 +5,10 @@
 namespace eggshelf {
 
 /// The usual end of a variant: its stand gives way to the next step's egg at once, and the rest
-/// goes a second later, when whatever is still flying has landed.
-inline Sequence HideStandThenVariant(Ref<Node> eggSpot, Ref<Node> variant) {
+/// goes a little later, when whatever is still flying has landed.
+inline Sequence HideStandThenVariant(Ref<Node> eggSpot, Ref<Node> variant, float seconds = 1) {
   eggSpot->SetActive(false);
-  co_await Seconds(1);
+  co_await Seconds(seconds);
   variant->SetActive(false);
 }
 
