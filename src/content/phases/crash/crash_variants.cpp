@@ -5,15 +5,21 @@ namespace eggshelf {
 
 VariantTable CrashVariants() {
   return {
-      {"Beach", BeachCrashTemplate()},         {"Hoover", HooverCrashTemplate()},
-      {"Roblox", RobloxCrashTemplate()},       {"Standart", StandartCrashTemplate()},
+      {"Beach", BeachCrashTemplate()},
+      {"Hoover", HooverCrashTemplate()},
+      {"Roblox", RobloxCrashTemplate()},
+      {"Standart", StandartCrashTemplate()},
       {"Halloween", HalloweenCrashTemplate()},
       {"Physalis", PhysalisCrashTemplate()},
       {"Prize", PrizeCrashTemplate()},
-      {"Pistols", PistolsCrashTemplate()},     {"RoboPistols", RoboPistolsCrashTemplate()},
-      {"Staff", StaffCrashTemplate()},         {"Snowman", SnowmanCrashTemplate()},
-      {"Crossbows", CrossbowsCrashTemplate()}, {"TNT", TNTCrashTemplate()},
-      {"SkullWeb", SkullWebCrashTemplate()},   {"VoxelGuns", VoxelGunsCrashTemplate()},
+      {"Pistols", PistolsCrashTemplate()},
+      {"RoboPistols", RoboPistolsCrashTemplate()},
+      {"Staff", StaffCrashTemplate()},
+      {"Snowman", SnowmanCrashTemplate()},
+      {"Crossbows", CrossbowsCrashTemplate()},
+      {"TNT", TNTCrashTemplate()},
+      {"SkullWeb", SkullWebCrashTemplate()},
+      {"VoxelGuns", VoxelGunsCrashTemplate()},
       {"Lightning", LightningCrashTemplate()},
   };
 }

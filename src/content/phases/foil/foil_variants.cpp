@@ -8,11 +8,16 @@ VariantTable FoilVariants() {
       {"Standart", StandartFoilTemplate()},
       {"Halloween", HalloweenFoilTemplate()},
       {"Physalis", PhysalisFoilTemplate()},
-      {"Prize", PrizeFoilTemplate()}, {"Christmass", ChristmassFoilTemplate()},
-      {"Fresca", FrescaFoilTemplate()},     {"Loza", LozaFoilTemplate()},
-      {"LozaNest", LozaNestFoilTemplate()}, {"Voxels", VoxelsFoilTemplate()},
-      {"Packet", PacketFoilTemplate()},     {"Pokeball", PokeballFoilTemplate()},
-      {"Roblox", RobloxFoilTemplate()},     {"Skull", SkullFoilTemplate()},
+      {"Prize", PrizeFoilTemplate()},
+      {"Christmass", ChristmassFoilTemplate()},
+      {"Fresca", FrescaFoilTemplate()},
+      {"Loza", LozaFoilTemplate()},
+      {"LozaNest", LozaNestFoilTemplate()},
+      {"Voxels", VoxelsFoilTemplate()},
+      {"Packet", PacketFoilTemplate()},
+      {"Pokeball", PokeballFoilTemplate()},
+      {"Roblox", RobloxFoilTemplate()},
+      {"Skull", SkullFoilTemplate()},
   };
 }
 
