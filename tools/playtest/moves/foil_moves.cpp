@@ -3,7 +3,8 @@
 #include "game/phases/foil/fresca_foil_phase.h"
 #include "game/phases/foil/hold_foil_phase.h"
 #include "game/phases/foil/loza_foil_phase.h"
-#include "game/phases/foil/pokeball.h"
+#include "game/phases/foil/physalis_foil_phase.h"
+#include "game/phases/foil/prize_foil_phase.h"
 #include "game/phases/foil/standart_foil_phase.h"
 #include "game/phases/foil/voxels_foil_phase.h"
 #include "game/tools/finger_tool.h"
@@ -30,7 +31,7 @@ Sequence SmashShell(Robot& robot, Ref<Variant> phase) {
 /// Now and then it lets go too soon.
 template <class Variant>
 Sequence HoldWrapper(Robot& robot, Ref<Variant> phase) {
-  co_await Until([&] { return !phase || phase->pokeball->IsActiveAndEnabled(); });
+  co_await Until([&] { return !phase || phase->arrival.eggParts[0]->IsActiveSelf(); });
   if (!phase) co_return;
   co_await robot.Hold(Robot::ScreenPoint(phase->eggSpot->position()), robot.random.Range(1.f, 4.f));
 }
@@ -47,6 +48,8 @@ void AddFoilMoves(Playbook& playbook) {
   playbook.OnPhase(HoldWrapper<PacketFoilPhase>);
   playbook.OnPhase(HoldWrapper<PokeballFoilPhase>);
   playbook.OnPhase(HoldWrapper<RobloxFoilPhase>);
+  playbook.OnPhase(HoldWrapper<PhysalisFoilPhase>);
+  playbook.OnPhase(HoldWrapper<PrizeFoilPhase>);
 }
 
 }  // namespace eggshelf

@@ -1,10 +1,8 @@
-// The variants that have a prop in place of the egg: pumpkin and kettle, plant, and dessert.
+// The props that are tapped: pumpkin, kettle, husk and cake.
 #include "game/phases/crash/halloween_crush_phase.h"
 #include "game/phases/crash/physalis_crash_phase.h"
 #include "game/phases/crash/prize_crash_phase.h"
 #include "game/phases/foil/halloween_foil_phase.h"
-#include "game/phases/foil/physalis_foil_phase.h"
-#include "game/phases/foil/prize_foil_phase.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -14,15 +12,6 @@ template <class Variant>
 Sequence TapStand(Robot& robot, Ref<Variant> phase) {
   co_await robot.Tap(Robot::ScreenPoint(phase->eggSpot->position()));
   co_await Seconds(0.15f);
-}
-
-/// Now and then it lets go too soon.
-template <class Variant>
-Sequence HoldStand(Robot& robot, Ref<Variant> phase) {
-  co_await Until([&] { return !phase || phase->arrival.eggParts[0]->IsActiveSelf(); });
-  co_await Seconds(0.3f);
-  if (!phase) co_return;
-  co_await robot.Hold(Robot::ScreenPoint(phase->eggSpot->position()), robot.random.Range(1.f, 4.f));
 }
 
 /// Anywhere on what is left of the prop.
@@ -43,8 +32,6 @@ Sequence TapProp(Robot& robot, Ref<Variant> phase) {
 
 void AddPropMoves(Playbook& book) {
   book.OnPhase(TapStand<HalloweenFoilPhase>);
-  book.OnPhase(HoldStand<PhysalisFoilPhase>);
-  book.OnPhase(HoldStand<PrizeFoilPhase>);
   book.OnPhase(TapProp<HalloweenCrushPhase>);
   book.OnPhase(TapProp<PhysalisCrashPhase>);
   book.OnPhase(TapProp<PrizeCrashPhase>);
