@@ -3,6 +3,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/dev/dev_tools.h"
 #include "content/feedback/feedback_template.h"
+#include "content/fights/fights_scene.h"
 #include "content/kit/kit_looks.h"
 #include "content/rewards/reward_managers.h"
 #include "content/screens/loading_screen.h"
@@ -32,6 +33,7 @@ void BuildGame(Node* root) {
   BuildStage(root->AddChild("Stage"));
   Instantiate(InterfaceTemplate(), root);
   AddShelves(root);
+  AddFights(root);
   AddRewardManagers(root);
   BuildFlow(root->AddChild("Flow"));
   Instantiate(LoadingScreenTemplate(), root);

@@ -1,8 +1,8 @@
 #include "content/catalogue/catalogue_parts.h"
 #include "content/effects/effects.h"
+#include "content/fights/ladder.h"
 #include "content/shelves/shelves_scene.h"
 #include "content/stage/stage.h"
-#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "game/flow/finish_game_command.h"
 
@@ -29,9 +29,7 @@ Template FinishShineTemplate() {
 
 void BuildFinishCommand(Node* node) {
   FinishGameCommand* command = node->Add<FinishGameCommand>();
-  for (const std::string& rank : AssetNames("art/fight_stars")) {
-    command->starSprites.push_back(Asset<Sprite>("art/fight_stars#" + rank));
-  }
+  command->starSprites = FightStarSprites();
   command->viewPivot = node->AddChild("Toy's feet");
   command->finalView = AddView(command->viewPivot, kFinalView);
   command->topCamera = node->AddChild("Top camera")->Add<Camera>([](Camera& camera) {

@@ -5,6 +5,7 @@
 #include "content/catalogue/set_look.h"
 #include "content/effects/effects.h"
 #include "content/models/model_nodes.h"
+#include "content/toy/light_mesh.h"
 #include "engine/assets/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -47,6 +48,7 @@ LinkModelPart* AddPart(Node* body, const ModelPiece& piece, Vec3 position, int n
                        const Palette& palette) {
   Node* node = body->AddChild(piece.name, position);
   AddMesh(node, piece.mesh, SharedMaterial());
+  node->Add<LightMesh>()->mesh = piece.lightMesh;
   node->Add<MeshCollider>()->mesh = piece.mesh;
   LinkModelPart* part = node->Add<LinkModelPart>();
   part->connectFx = effects::Together(

@@ -46,12 +46,18 @@ std::vector<Element> Elements() {
       // The wheel, duplicates and fights.
       {AddEggsWheelScreen, {EGGS_WHEEL_SCREEN}},
       {AddDuplicateChoiceScreen, {DUPLICATE_SCREEN}},
+      {AddTeamCombineScreen, {TEAM_COMBINE_SCREEN}},
+      {AddFightScreen, {FIGHT_SCREEN}},
+      {AddFightCounterScreen, {FIGHT_SCREEN}},
+      {AddFightWinScreen, {FIGHT_WIN_SCREEN}},
+      {AddFightLoseScreen, {FIGHT_LOSE_SCREEN}},
 
       {AddDustWalletWidget,
        {CHOICE_PHASE_SCREEN, EGGS_WHEEL_SCREEN, DUPLICATE_SCREEN, TEAM_COMBINE_SCREEN,
         FIGHT_WIN_SCREEN}},
       {AddCoins, {}},
       {AddTutorialsScreen, {}},
+      {AddFightTransitionScreen, {}},
       {AddSettingsScreen, {CHOICE_PHASE_SCREEN}},
       {AddWidgetRateUs, {}},
       {AddPopupMessage, {}},

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/collection/model_set_system.h"
 #include "game/collection/save_mender.h"
+#include "game/fights/team_combiner.h"
 #include "game/flow/runtime.h"
 #include "game/shelves/set_room_creator.h"
 #include "game/shelves/shelves_container.h"
@@ -65,6 +66,7 @@ Sequence GameInit::Initialize() {
   co_await ModelSetSystem::Instance().PreloadRooms();
   co_await ShelvesContainer::Instance().Initialize();
   SetRoomCreator::Instance().Initialize();
+  TeamCombiner::Instance().GenerateStars();
   LogLoading("Rooms preloaded");
   SetLoading(1);
 

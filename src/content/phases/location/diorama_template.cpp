@@ -1,4 +1,5 @@
 #include "content/catalogue/catalogue_parts.h"
+#include "content/models/part_motion.h"
 #include "content/models/tinted_model.h"
 #include "content/phases/location/location_stage.h"
 #include "engine/assets/assets.h"
@@ -27,16 +28,6 @@ std::string ModelOf(const SetLook& set) {
   const size_t slash = toy.find('/');
   const std::string key = "dioramas" + toy.substr(slash, toy.find('#') - slash);
   return std::ranges::count(AssetKeysUnder("dioramas"), key) > 0 ? key : kPlainModel;
-}
-
-Clip Motion(Node* part, std::string_view kind, float seconds) {
-  const auto swing = [](Vec3 reach) {
-    return Clip::Keys{{0, kZero}, {0.25f, reach}, {0.75f, -reach}, {1, kZero}};
-  };
-  if (kind == "bob") return Clip(seconds).Move(part, swing(0.08f * kUp));
-  if (kind == "sway") return Clip(seconds).Turn(part, swing(4.f * kForward));
-  if (kind == "spin") return Clip(2 * seconds).Turn(part, {{0, kZero}, {1, 360.f * kForward}});
-  throw Error("there is no motion \"{}\"", kind);
 }
 
 /// Where the toy's feet are when it is dragged so as to be seen over the point.
@@ -82,7 +73,7 @@ void BuildDiorama(Node* root, const std::string& key, const Palette& palette) {
   scenery->SetLocalScale(kScale);
   location->locationViews = {{LocationStyle::Phase, {scenery}}};
 
-  float period = 2.6f;  // Each a little slower, so that nothing moves in step.
+  AddPartMotions(scenery, *Asset<Model>(key));
   for (const ModelPiece& piece : Asset<Model>(key)->pieces) {
     Node* part = scenery->Find(piece.name);
     if (piece.name.starts_with("spot")) {
@@ -90,9 +81,6 @@ void BuildDiorama(Node* root, const std::string& key, const Palette& palette) {
     } else if (piece.name == "ground") {
       part->Get<MeshRenderer>()->receiveShadows = true;
       part->Get<MeshRenderer>()->castShadows = false;
-    } else if (piece.properties.Has("motion")) {
-      const Clip motion = Motion(part, piece.properties.Text("motion"), period += 0.3f);
-      part->Add<Animator>()->states = {{.name = "motion", .clip = motion, .loops = true}};
     }
   }
   if (!root->GetInChildren<LocationSpot>()) throw Error("the diorama {} has no spot", key);

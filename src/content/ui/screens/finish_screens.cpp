@@ -92,7 +92,7 @@ Node* AddShelvesTransitWidget(Node* canvas) {
   widget->rightButton =
       ui::AddRoundButton(root, Hue::Blue, {anchor::kBottomRight, {-115, low}, {170, 170}}, "right");
   widget->finishScreenButtonPoint = ui::AddBox(root, "After a level", {anchor::kBottom, {0, low}});
-  widget->teamScreenButtonPoint = ui::AddBox(root, "Team building", {anchor::kBottom, {0, 700}});
+  widget->teamScreenButtonPoint = ui::AddBox(root, "Team building", {anchor::kBottom, {0, 130}});
   return root;
 }
 

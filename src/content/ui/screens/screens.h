@@ -27,6 +27,14 @@ Node* AddDuplicateChoiceScreen(Node* canvas);
 Node* AddEggsWheelScreen(Node* canvas);
 Node* AddCoins(Node* canvas);
 
+// fight_screens.cpp
+Node* AddTeamCombineScreen(Node* canvas);
+Node* AddFightScreen(Node* canvas);
+Node* AddFightCounterScreen(Node* canvas);
+Node* AddFightWinScreen(Node* canvas);
+Node* AddFightLoseScreen(Node* canvas);
+Node* AddFightTransitionScreen(Node* canvas);
+
 // sticker_tray.cpp
 Node* AddStickerTray(Node* canvas);
 

@@ -49,7 +49,7 @@ Node* AddTutorialsScreen(Node* canvas) {
   AddDragHint<StickerTutorialScreen>(host, {{0, -580}, {70, -280}, {0, 20}}, 2);
   AddTapHint<TapTutorialScreen>(host, {30, -40});
   AddTapHint<TapDuplicateTutorialScreen>(host, {250, -60});
-  AddTapHint<TapTeamCombineTutorialScreen>(host, {0, 0});
+  AddTapHint<TapTeamCombineTutorialScreen>(host, {0, 0})->handOffset = 0.7f * kUp;
 
   auto* capsule = AddOverlay<CapsuleTutorialScreen>(host);
   capsule->hand = ui::AddHoldingHand(capsule->node(), {.position = {0, -80}});

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "game/ads/interstitial_creator.h"
 #include "game/camera/eye.h"
+#include "game/fights/fight_creator.h"
+#include "game/fights/team_combiner.h"
 #include "game/flow/runtime.h"
 #include "game/phases/choice/choice_container.h"
 #include "game/phases/choice/choice_point.h"
@@ -41,6 +43,8 @@ void ChoicePhase::Initialize(const LevelPhase&) {
   Eye::Instance().DoCamera(phaseView, kCameraSeconds, Ease::Linear, Runtime::isFirstLaunch());
   epicBubble->Hide(true);
   choiceContainer->Initialize();
+  if (auto* combiner = TeamCombiner::Find()) combiner->InitializeChoicePhase(this);
+  if (auto* creator = FightCreator::Find()) creator->InitializeChoicePhase(this);
 }
 
 void ChoicePhase::Play() {

@@ -21,7 +21,6 @@ void ChoicePhaseScreen::Created() {
   });
   teamButton->OnClick.Subscribe(this, [this] {
     PlayContinueFeedback();
-    if (teamButtonIndex_) ResetHandTeamCombineTutorial();
     OnTeamButtonClick();
   });
 }
@@ -34,9 +33,15 @@ bool ChoicePhaseScreen::AreFightsOpen() {
 void ChoicePhaseScreen::Show(bool immediately) {
   teamButton->node()->SetActive(AreFightsOpen());
   teamButtonNewWarning->SetActive(PlayerData::Instance().fightWarningData.Value.isNeedToShow);
+  group->interactable = true;
   PhaseScreen::Show(immediately);
   pop_.Hide(acceptButton, true);
   OnShow();
+}
+
+void ChoicePhaseScreen::Hide(bool immediately) {
+  group->interactable = false;
+  PhaseScreen::Hide(immediately);
 }
 
 void ChoicePhaseScreen::Hidden() {

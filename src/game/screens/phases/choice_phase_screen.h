@@ -26,6 +26,8 @@ class ChoicePhaseScreen : public PhaseScreen {
   static bool AreFightsOpen();
 
   void Show(bool immediately) override;
+  /// Its buttons lead to different places, so none of them works while it fades out.
+  void Hide(bool immediately) override;
   void ShowButton() { pop_.Show(acceptButton); }
   void HideButton() { pop_.Hide(acceptButton); }
   void OnWheelButtonClickHandler();

@@ -33,6 +33,10 @@ class TutorialHint {
   }
 
   void SelectTutorialOnStart();
+  /// The same, but the first showing waits for a moment too.
+  void SelectTutorialOnStart(float firstDelay) {
+    ShowDelayTutorial(WasShown() ? tutorialRepeatDelay : firstDelay);
+  }
   void ShowTutorial();
   /// Also calls off a delayed show. Harmless before `Setup`.
   void HideTutorial(bool forceHide = false);
