@@ -22,6 +22,7 @@ void DrawCrash(Gallery& gallery);
 void DrawShooters(Gallery& gallery);
 void DrawVoxelHammer(Gallery& gallery);
 void DrawEggs(Gallery& gallery);
+void DrawArenas(Gallery& gallery);
 void DrawStreams(Gallery& gallery);
 
 struct SheetMaker {
@@ -31,14 +32,23 @@ struct SheetMaker {
 
 /// Each is drawn in a world of its own.
 inline constexpr SheetMaker kSheets[] = {
-    {"toys", DrawToys},         {"dioramas", DrawDioramas},
-    {"choice", DrawChoice},     {"interface", DrawInterface},
-    {"rewards", DrawRewards},   {"props", DrawProps},
-    {"rooms", DrawRooms},       {"overlays", DrawOverlays},
-    {"effects", DrawEffects},   {"crash", DrawCrash},
-    {"shooters", DrawShooters}, {"voxel_hammer", DrawVoxelHammer},
-    {"eggs", DrawEggs},         {"streams", DrawStreams},
-    {"stickers", DrawStickers}, {"stickered_toys", DrawStickeredToys},
+    {"toys", DrawToys},
+    {"dioramas", DrawDioramas},
+    {"choice", DrawChoice},
+    {"interface", DrawInterface},
+    {"rewards", DrawRewards},
+    {"props", DrawProps},
+    {"rooms", DrawRooms},
+    {"arenas", DrawArenas},
+    {"overlays", DrawOverlays},
+    {"effects", DrawEffects},
+    {"crash", DrawCrash},
+    {"shooters", DrawShooters},
+    {"voxel_hammer", DrawVoxelHammer},
+    {"eggs", DrawEggs},
+    {"streams", DrawStreams},
+    {"stickers", DrawStickers},
+    {"stickered_toys", DrawStickeredToys},
 };
 
 /// One model from several sides or, for the key of a bundle, all its models from two.

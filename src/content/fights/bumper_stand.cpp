@@ -17,15 +17,15 @@ Template RipplesEffect(Color color) {
             ParticleSystem& rings = effects::AddLayer(root, {effects::Picture::Ring}, color);
             root->SetLocalEuler({90, 0, 0});
             rings.loops = true;
-            rings.duration = 0.4f;
+            rings.duration = 0.6f;
             rings.bursts = {{0, 2}};
             rings.space = Space::Local;
             rings.facesCamera = false;
             rings.startSpeed = 0;
             rings.lifetime = 1.2f;
-            rings.startSize = 3.5f;
-            rings.sizeOverLife = Curve::Linear(0.68f, 1);
-            rings.colorOverLife = effects::FadeOut(0.45f);
+            rings.startSize = 3.05f;
+            rings.sizeOverLife = Curve::Linear(0.85f, 1.05f);
+            rings.colorOverLife = effects::FadeOut(0.4f);
           }};
 }
 
