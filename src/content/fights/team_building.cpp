@@ -19,8 +19,8 @@ namespace {
 
 /// On the rug, below the lowest shelves and between the arrows that page the walls.
 constexpr Vec3 kRow{0, 0.05f, -7.3f};
-constexpr float kRowLength = 5.2f;
-constexpr float kStandScale = 0.64f;
+constexpr float kRowLength = 4.9f;
+constexpr float kStandScale = 0.6f;
 
 constexpr float kStarSize = 0.66f;
 constexpr Vec3 kStarFromFeet{0, 0.2f, -0.85f};
@@ -93,7 +93,7 @@ void BuildSpot(Node* root) {
       AddEffect(root, effects::Together({effects::Puff(), effects::Sparkles()}), {0, 0.5f, -0.5f});
   root->Add<BoxCollider>([](BoxCollider& box) {
     box.center = {0, 0.75f, 0};
-    box.size = {1.3f, 2.3f, 1.2f};
+    box.size = {1.22f, 2.3f, 1.2f};
   });
   spot->OnSpotStateChanged.Subscribe(
       spot, [spot] { SoundNamed(spot->shelfItem() ? "pop" : "whoosh")->Play(); });
