@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/collection/model_set_system.h"
+#include "game/fights/team_combiner.h"
 #include "game/loading/asset_load_utility.h"
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
@@ -140,18 +141,13 @@ TEST_F(ShelvesTest, OwnedToysShowTheStarOfTheirRank) {
   Prepare();
   Load();
   Own(0, 2);
-  const std::vector<MaterialPtr> ranks{Material::Create(), Material::Create(), Material::Create()};
-  const Template star{"Star", [&](Node* root) {
-                        root->Add<ShelfItemStar>()->starMaterials = ranks;
-                        root->Get<ShelfItemStar>()->meshRenderer = root->Add<MeshRenderer>();
-                      }};
   Shelves().Show(0);
-  Shelves().GenerateStarsForKeepers(star);
-  Shelves().GenerateStarsForKeepers(star);
-  Shelves().OpenUsefullStarsForKeepers();
+  // For the second time: the start-up has made them already.
+  TeamCombiner::Instance().GenerateStars();
   const auto shown = Wall(0)->GetAllInChildren<ShelfItemStar>();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1]->meshRenderer->sharedMaterial(), ranks[SetAt(0).modelInfos[1]->fightStar]);
+  EXPECT_EQ(shown[1]->meshRenderer->sharedMaterial(),
+            shown[1]->starMaterials[SetAt(0).modelInfos[1]->fightStar]);
   EXPECT_NEAR(shown[1]->node()->position().x, ShelfAt(0).shelfItems[1]->node()->position().x, 1e-3);
 }
 
