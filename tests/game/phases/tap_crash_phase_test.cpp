@@ -20,6 +20,10 @@ class TapCrashTest : public CrashTest {
     phase = Play<TapCrashPhase>(type);
     egg = phase->shell();
   }
+  void BeginAndWait(ModelSetType type) {
+    Begin(type);
+    RunFor(1.6f);  // The frogs are the last to be ready.
+  }
 
   int Killed() const { return std::ssize(egg->eggParts()) - egg->LiveCount(); }
 
@@ -73,8 +77,7 @@ class EveryTapCrashTest : public TapCrashTest, public testing::WithParamInterfac
 TEST_P(EveryTapCrashTest, TapsInAnyOrderFreeTheCapsuleUprightAndInGoodTime) {
   RandomSource whim;
   for (int round = 1; round <= 3; ++round) {
-    Begin(GetParam());
-    RunFor(0.6f);
+    BeginAndWait(GetParam());
     int taps = 0;
     for (; taps < 60 && egg->LiveCount() > 0; ++taps) {
       ASSERT_TRUE(RunUntil([&] { return !PartsInReach().empty(); }, 1));
@@ -95,8 +98,7 @@ TEST_P(EveryTapCrashTest, TapsInAnyOrderFreeTheCapsuleUprightAndInGoodTime) {
 
 // The worst that a player can do is to clear only what holds the turn back.
 TEST_P(EveryTapCrashTest, WhatAnEarlyTurnLeavesBehindFallsWithTheRest) {
-  Begin(GetParam());
-  RunFor(0.6f);
+  BeginAndWait(GetParam());
   if (const IntersectSphere* probe = phase->firstSide.intersectSphere) {
     for (Collider* part :
          physics::OverlapSphere(probe->node()->position(), probe->radius, probe->layerMask))
@@ -111,8 +113,7 @@ TEST_P(EveryTapCrashTest, WhatAnEarlyTurnLeavesBehindFallsWithTheRest) {
 TEST_P(EveryTapCrashTest, AShotUnderWayGoesWithItsPhase) {
   const auto drawn = [] { return Renderer::All().size(); };
   const size_t drawnBefore = drawn();
-  Begin(GetParam());
-  RunFor(0.6f);
+  BeginAndWait(GetParam());
   Tap(middle);
   RunFor(0.12f);
   Destroy(phase->node()->parent());
@@ -125,7 +126,7 @@ TEST_P(EveryTapCrashTest, AShotUnderWayGoesWithItsPhase) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, EveryTapCrashTest,
                          testing::Values(Bandits, Robots, Mages, Christmas, Dragons, Blocks, Ghosts,
-                                         Cubes, Fighters, Spirits),
+                                         Cubes, Fighters, Spirits, Swampy),
                          [](const auto& set) { return std::string(ToString(set.param)); });
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "game/egg/chocolate_egg.h"
 #include "game/phases/foil/christmass_foil_phase.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/phases/foil/dragon_foil_phase.h"
+#include "game/phases/foil/robo_foil_phase.h"
+#include "game/tools/scraping/cleaner.h"
 #include "game/phases/foil/fresca_foil_phase.h"
 #include "game/phases/foil/hold_foil_phase.h"
 #include "game/phases/foil/loza_foil_phase.h"
@@ -28,6 +32,27 @@ Sequence SmashShell(Robot& robot, Ref<Variant> phase) {
   if (phase) co_await WorkShell(robot, phase->grip.hammer, phase->foil);
 }
 
+template <class Variant>
+Sequence TapBall(Robot& robot, Ref<Variant> phase) {
+  constexpr float kScatter = 380;
+  const Vec2 ball = Robot::ScreenPoint(phase->eggSpot->position());
+  co_await robot.Tap(ball + kScatter * robot.random.InsideUnitCircle());
+}
+
+/// Takes the knife up to above some scale, and strokes down.
+Sequence ScrapeScales(Robot& robot, Ref<DragonFoilPhase> phase) {
+  constexpr Vec2 kStroke{0, 1200}, kLowPoint{540, 380};
+  const auto& scales = phase->cleaner->liveScales();
+  if (scales.empty() || !scales[0]->IsActiveAndEnabled()) co_return co_await NextFrame();
+  const Node* scale = scales[robot.random.Range(0, static_cast<int>(scales.size()))]->node();
+  const Vec2 aside{Robot::ScreenPoint(scale->position()).x - Robot::ScreenPoint(phase->cleaner->Knife()->position()).x, 0};
+  const Vec2 start = kLowPoint - aside / 2.f;
+  co_await robot.Press(start);
+  co_await robot.Slide(start + aside + kStroke, 0.4f);
+  co_await robot.Slide(start + aside, 0.7f);
+  co_await robot.Release();
+}
+
 /// Now and then it lets go too soon.
 template <class Variant>
 Sequence HoldWrapper(Robot& robot, Ref<Variant> phase) {
@@ -45,6 +70,9 @@ void AddFoilMoves(Playbook& playbook) {
   playbook.OnPhase(SmashShell<LozaFoilPhase>);
   playbook.OnPhase(SmashShell<LozaNestFoilPhase>);
   playbook.OnPhase(SmashShell<VoxelsFoilPhase>);
+  playbook.OnPhase(TapBall<RoboFoilPhase>);
+  playbook.OnPhase(TapBall<RoboAnimationFoilPhase>);
+  playbook.OnPhase(ScrapeScales);
   playbook.OnPhase(HoldWrapper<PacketFoilPhase>);
   playbook.OnPhase(HoldWrapper<PokeballFoilPhase>);
   playbook.OnPhase(HoldWrapper<RobloxFoilPhase>);

@@ -12,7 +12,15 @@ constexpr int kPartsInADrag = 5;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kDwellSeconds = 0.15f;
 
-/// The middle of the shell when no part is in reach.
+/// The drag that brings the tool's ray to the point.
+Vec2 DragTo(const FingerTool& tool, Vec3 point) {
+  const Ray ray = tool.ray();
+  const Vec3 aimed = ray.At(glm::dot(point - ray.origin, ray.direction));
+  return Robot::ScreenPoint(point) - Robot::ScreenPoint(aimed);
+}
+
+}  // namespace
+
 Vec3 PickPart(Robot& robot, const BreakableShell& shell) {
   std::vector<Vec3> places;
   for (const Ref<EggPart>& part : shell.eggParts()) {
@@ -22,15 +30,6 @@ Vec3 PickPart(Robot& robot, const BreakableShell& shell) {
   if (places.empty()) return shell.node()->position();
   return places[robot.random.Range(0, static_cast<int>(places.size()))];
 }
-
-/// The drag that brings the tool's ray to the point.
-Vec2 DragTo(const FingerTool& tool, Vec3 point) {
-  const Ray ray = tool.ray();
-  const Vec3 aimed = ray.At(glm::dot(point - ray.origin, ray.direction));
-  return Robot::ScreenPoint(point) - Robot::ScreenPoint(aimed);
-}
-
-}  // namespace
 
 Sequence TapShell(Robot& robot, Ref<BreakableShell> shell) {
   co_await robot.Tap(Robot::ScreenPoint(PickPart(robot, *shell)));

@@ -28,23 +28,26 @@ CrashFinale AddFinale(EggSpot& eggSpot) {
           .completeFxes = {AddEffect(stand->parent(), effects::Reveal(), stand->localPosition())}};
 }
 
-void SetUpTapPhase(TapCrashPhase& phase, bool turns) {
+IntersectSphere* AddFirstSideProbe(Node* root) {
   // Large and far off, so that it takes a flat slice of the front. What the slice leaves there is
   // out of reach after the turn, and must be few enough parts to fall with the last of the back.
   constexpr float kProbeRadius = 4;
   constexpr float kSliceDepth = 0.56f;  // From the egg's middle.
+  auto* probe = root->AddChild("Probe", stage::kEggCenter + kBack * (kSliceDepth + kProbeRadius))
+                    ->Add<IntersectSphere>();
+  probe->radius = kProbeRadius;
+  probe->layerMask = kEggPartMask;
+  return probe;
+}
+
+void SetUpTapPhase(TapCrashPhase& phase, bool turns) {
   Node* root = phase.node();
   phase.phaseView = AddView(root, stage::kEggView);
   phase.eggSpot = AddEggSpot(root);
   phase.finale = AddFinale(*phase.eggSpot);
   phase.hitMask = kEggPartMask;
   phase.reload.hitReload = 0.22f;
-  if (!turns) return;
-  auto* probe = root->AddChild("Probe", stage::kEggCenter + kBack * (kSliceDepth + kProbeRadius))
-                    ->Add<IntersectSphere>();
-  probe->radius = kProbeRadius;
-  probe->layerMask = kEggPartMask;
-  phase.firstSide.intersectSphere = probe;
+  if (turns) phase.firstSide.intersectSphere = AddFirstSideProbe(root);
 }
 
 Node* SetUpPropPhase(PropCrashPhase& phase) {

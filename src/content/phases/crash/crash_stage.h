@@ -12,6 +12,7 @@ namespace eggshelf {
 
 class EggSpot;
 class PropCrashPhase;
+class IntersectSphere;
 class TapCrashPhase;
 
 /// A place on the stand for the chocolate egg of whichever set is played.
@@ -20,6 +21,8 @@ EggBySet AddEggBySet(EggSpot& eggSpot);
 /// stars that greet it.
 CrashFinale AddFinale(EggSpot& eggSpot);
 
+/// Tells a `FirstSideTurn` when the front of the egg has been cleared.
+IntersectSphere* AddFirstSideProbe(Node* root);
 /// Gives it its view, stand, mask, pace and finale, and the probe that turns the egg if it `turns`.
 void SetUpTapPhase(TapCrashPhase& phase, bool turns = true);
 
@@ -49,5 +52,8 @@ AssetRef<Template> TNTCrashTemplate();
 AssetRef<Template> SkullWebCrashTemplate();
 AssetRef<Template> VoxelGunsCrashTemplate();
 AssetRef<Template> LightningCrashTemplate();
+AssetRef<Template> CatHandCrashTemplate();
+AssetRef<Template> FrogsCrashTemplate();
+AssetRef<Template> FrogsNestCrashTemplate();
 
 }  // namespace eggshelf

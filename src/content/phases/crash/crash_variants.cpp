@@ -21,6 +21,9 @@ VariantTable CrashVariants() {
       {"SkullWeb", SkullWebCrashTemplate()},
       {"VoxelGuns", VoxelGunsCrashTemplate()},
       {"Lightning", LightningCrashTemplate()},
+{"CatHand", CatHandCrashTemplate()},
+{"Frogs", FrogsCrashTemplate()},
+{"FrogsNest", FrogsNestCrashTemplate()},
   };
 }
 

@@ -18,6 +18,9 @@ VariantTable FoilVariants() {
       {"Pokeball", PokeballFoilTemplate()},
       {"Roblox", RobloxFoilTemplate()},
       {"Skull", SkullFoilTemplate()},
+      {"Robo", RoboFoilTemplate()},
+      {"RoboAnimation", RoboAnimationFoilTemplate()},
+      {"Dragon", DragonFoilTemplate()},
   };
 }
 

@@ -18,9 +18,13 @@ void PartHit::Show(const Template& fx, Node* phase) const {
   VibrationInitiator::Instance().QuickVibrate();
 }
 
-std::optional<PartHit> PartUnder(Vec2 screenPos, LayerMask hitMask) {
+std::optional<RaycastHit> HitUnder(Vec2 screenPos, LayerMask hitMask) {
   constexpr float kReach = 100;
-  const auto hit = physics::Raycast(Eye::Instance().RayThrough(screenPos), kReach, hitMask);
+  return physics::Raycast(Eye::Instance().RayThrough(screenPos), kReach, hitMask);
+}
+
+std::optional<PartHit> PartUnder(Vec2 screenPos, LayerMask hitMask) {
+  const auto hit = HitUnder(screenPos, hitMask);
   EggPart* part = hit ? hit->node()->Get<EggPart>() : nullptr;
   if (!part) return {};
   return PartHit{*hit, part};

@@ -19,6 +19,8 @@ struct PartHit : RaycastHit {
   void Show(const Template& fx, Node* phase) const;
 };
 
+/// The nearest thing of `hitMask` under a point of the screen, triggers included.
+std::optional<RaycastHit> HitUnder(Vec2 screenPos, LayerMask hitMask);
 /// The egg part under a point of the screen, unless something else of `hitMask` is in the way.
 std::optional<PartHit> PartUnder(Vec2 screenPos, LayerMask hitMask);
 

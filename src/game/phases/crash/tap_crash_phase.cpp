@@ -17,9 +17,13 @@ void TapCrashPhase::Initialize(const LevelPhase&) {
 
 void TapCrashPhase::Play() {
   BringIn();
-  if (phaseStartSound) phaseStartSound->Play();
+  PlayStartSound();
   OpenCrashView(this, phaseView, hint);
   StartSequence(DelayedInitialize());
+}
+
+void TapCrashPhase::PlayStartSound() {
+  if (phaseStartSound) phaseStartSound->Play();
 }
 
 void TapCrashPhase::End() {
@@ -32,12 +36,12 @@ void TapCrashPhase::InitializeHandlers() {
   InputHandler::OnTouchDown.Subscribe(this, &TapCrashPhase::OnTouchDownHandler);
   InputHandler::OnTouchDrag.Subscribe(this, &TapCrashPhase::OnTouchDragHandler);
   InputHandler::OnTouchUp.Subscribe(this, &TapCrashPhase::OnTouchUpHandler);
-  shell_->OnAllPartKilled.Subscribe(this, &TapCrashPhase::OnAllEggKilledHandler);
+  if (shell_) shell_->OnAllPartKilled.Subscribe(this, &TapCrashPhase::OnAllEggKilledHandler);
 }
 
 void TapCrashPhase::ResetHandlers() {
   InputHandler::Unsubscribe(this);
-  shell_->OnAllPartKilled.Unsubscribe(this);
+  if (shell_) shell_->OnAllPartKilled.Unsubscribe(this);
 }
 
 Sequence TapCrashPhase::DelayedInitialize() {
@@ -71,7 +75,7 @@ void TapCrashPhase::OnTouchUpHandler(const TouchEvent&) {
 }
 
 void TapCrashPhase::CheckForHit(Vec2 screenPos) {
-  const std::optional<PartHit> hit = PartUnder(screenPos, hitMask);
+  const std::optional<PartHit> hit = TargetUnder(screenPos);
   if (!hit) return;
   Strike(*hit);
   reload.Start();
@@ -89,7 +93,7 @@ Sequence TapCrashPhase::HandingOver(Action hideProps) {
   OnComplete();
   if (hideProps) hideProps();
   co_await Seconds(0.5f);
-  shell_->HideParts();
+  if (shell_) shell_->HideParts();
   co_await Seconds(1);
   node()->SetActive(false);
 }

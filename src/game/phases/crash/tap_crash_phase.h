@@ -44,6 +44,8 @@ class TapCrashPhase : public Component, public ICrashPhase {
       : hintFlag_(hintFlag), startDelay_(startDelay), heldBack_(heldBack) {}
 
   virtual void CheckForHit(Vec2 screenPos);
+  /// Starts `Hiding`. A variant without an egg calls it when its last target is gone.
+  void OnAllEggKilledHandler();
 
   /// Whose turn it is to shoot.
   template <class Gun>
@@ -55,9 +57,11 @@ class TapCrashPhase : public Component, public ICrashPhase {
   Sequence HandingOver(Action hideProps = {});
 
  private:
-  /// Makes the egg, or finds it.
+  /// Makes the egg, or finds it; null where there is none.
   virtual BreakableShell* PrepareEgg() = 0;
   virtual void BringIn() = 0;
+  virtual void PlayStartSound();
+  virtual std::optional<PartHit> TargetUnder(Vec2 screenPos) const { return PartUnder(screenPos, hitMask); }
   /// Counts as a shot, for the reload and for `NextOf`.
   virtual void Strike(const PartHit& hit) = 0;
   /// From the fall of the last part until `OnComplete`, and beyond.
@@ -72,7 +76,6 @@ class TapCrashPhase : public Component, public ICrashPhase {
   void OnTouchDownHandler(const TouchEvent& touch);
   void OnTouchDragHandler(const TouchEvent& touch);
   void OnTouchUpHandler(const TouchEvent& touch);
-  void OnAllEggKilledHandler();
 
   const TutorialHint::Flag hintFlag_;
   const float startDelay_;
