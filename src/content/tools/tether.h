@@ -13,7 +13,8 @@ class Tether : public Component {
   void LateUpdate() override {
     // Under a parent that is scaled to nothing there is no way to measure.
     if (Approximately(node()->parent()->scale().x, 0)) return;
-    const Vec3 way = node()->parent()->InverseTransformPoint(end->position()) - node()->localPosition();
+    const Vec3 way =
+        node()->parent()->InverseTransformPoint(end->position()) - node()->localPosition();
     node()->SetLocalRotation(FromToRotation(kForward, Normalized(way)));
     node()->SetLocalScale({1, 1, glm::length(way)});
   }

@@ -53,7 +53,7 @@ TEST_F(CatHandTest, AHeldBeamOutlastsTheTapBeforeItAndStrikesOnceAReload) {
 
   pointers().Move(middle + Vec2(200, 0));
   RunFor(0.3f);
-  pointers().Release(middle + Vec2(200, 0));
+  pointers().Release();
   RunFor(1);
   EXPECT_EQ(Killed(), killed);
 }
@@ -62,7 +62,8 @@ TEST_F(CatHandTest, TapsInAnyOrderFreeTheCapsuleUpright) {
   RandomSource whim;
   int taps = 0;
   while (egg->LiveCount() > 0) {
-    const Node* part = egg->eggParts()[whim.Range(0, static_cast<int>(egg->eggParts().size()))]->node();
+    const Node* part =
+        egg->eggParts()[whim.Range(0, static_cast<int>(egg->eggParts().size()))]->node();
     RunFrames();
     ASSERT_LT(Time::Now(), 60);
     if (!part->Get<Collider>()->enabled()) continue;

@@ -3,6 +3,7 @@
 #include "game/tools/scraping/bezier_way.h"
 #include "game/tools/scraping/cleaner.h"
 #include "game/tools/scraping/fish.h"
+#include "game/tools/scraping/fish_cleaning_phase.h"
 #include "support/foil_test.h"
 
 namespace eggshelf {
@@ -52,9 +53,10 @@ TEST_F(ScrapingTest, AScaleThatIsOnlyLiftedLiesDownAgainWhenTheKnifeGoesBack) {
     EXPECT_LT(Angle(scales[i]->node()->rotation(), poses[i].rotation), 0.1f);
 }
 
-TEST_F(ScrapingTest, ThreeStrokesClearASideAndTheEggEndsBareAndUnturned) {
+TEST_F(ScrapingTest, ThreeStrokesClearASideEvenOnAFastDisplayAndTheEggEndsBare) {
+  frameTime = 1 / 120.f;
   Begin();
-  for (const Vec3 facing : {kForward, kBack}) {
+  for (const Vec3& facing : {kForward, kBack}) {
     EXPECT_THAT(phase->eggSpot->forward(), IsNear(facing));
     Stroke({-900, 0});
     for (int i = 0; i < 3; ++i) {
@@ -67,7 +69,25 @@ TEST_F(ScrapingTest, ThreeStrokesClearASideAndTheEggEndsBareAndUnturned) {
   EXPECT_EQ(completions, 1);
   EXPECT_THAT(phase->eggSpot->forward(), IsNear(kForward));
   RunFor(4);
-  EXPECT_EQ(cleaner->CurrentFish()->node()->GetInChildren<MeshRenderer>(Inactive::Include), nullptr);
+  EXPECT_EQ(cleaner->CurrentFish()->node()->GetInChildren<MeshRenderer>(Inactive::Include),
+            nullptr);
+}
+
+TEST_F(ScrapingTest, OnItsOwnItIsSetUpButTheKnifeStaysPut) {
+  Begin();
+  auto* alone = CreateNode("Alone")->Add<FishCleaningPhase>();
+  alone->cleaner = alone->node()->Add<Cleaner>();
+  alone->cameraposition = phase->phaseView;
+  alone->defaultFishTemplate = phase->defaultFish;
+  alone->defaultKnifeTemplate = phase->defaultKnife;
+  cleaner->SetEnabled(false);
+  const Vec3 knifePlace = phase->defaultKnife->position();
+  RunFor(1);
+  alone->SetFish(nullptr);
+  alone->SetKnife(nullptr);
+  Stroke(kAllTheWayDown);
+  EXPECT_EQ(alone->cleaner->CurrentFish()->node(), phase->defaultFish.get());
+  EXPECT_THAT(alone->cleaner->Knife()->position(), IsNear(knifePlace));
 }
 
 TEST_F(ScrapingTest, AFlightWhoseScaleIsGoneIsDroppedAndTheOthersLand) {

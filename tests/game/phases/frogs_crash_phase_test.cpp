@@ -63,7 +63,9 @@ TEST_F(FrogsTest, AShotThatOvertakesAnotherLosesNeitherBite) {
   }
   RunFor(0.4f);
   EXPECT_EQ(bites, 2);
-  EXPECT_LT(glm::distance(phase->frogs[0]->tongue->position(), phase->frogs[0]->FirePoint()->position()), 0.15f);
+  EXPECT_LT(
+      glm::distance(phase->frogs[0]->tongue->position(), phase->frogs[0]->FirePoint()->position()),
+      0.15f);
 }
 
 TEST_F(FrogsTest, TheNestBurstsOnceWithTheLastFlyEvenIfBothFrogsSnapAtIt) {

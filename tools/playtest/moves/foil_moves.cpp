@@ -1,17 +1,17 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/egg/chocolate_egg.h"
 #include "game/phases/foil/christmass_foil_phase.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/phases/foil/dragon_foil_phase.h"
-#include "game/phases/foil/robo_foil_phase.h"
-#include "game/tools/scraping/cleaner.h"
 #include "game/phases/foil/fresca_foil_phase.h"
 #include "game/phases/foil/hold_foil_phase.h"
 #include "game/phases/foil/loza_foil_phase.h"
 #include "game/phases/foil/physalis_foil_phase.h"
 #include "game/phases/foil/prize_foil_phase.h"
+#include "game/phases/foil/robo_foil_phase.h"
 #include "game/phases/foil/standart_foil_phase.h"
 #include "game/phases/foil/voxels_foil_phase.h"
 #include "game/tools/finger_tool.h"
+#include "game/tools/scraping/cleaner.h"
 #include "playtest/moves/shell_moves.h"
 #include "playtest/playbook.h"
 
@@ -45,7 +45,9 @@ Sequence ScrapeScales(Robot& robot, Ref<DragonFoilPhase> phase) {
   const auto& scales = phase->cleaner->liveScales();
   if (scales.empty() || !scales[0]->IsActiveAndEnabled()) co_return co_await NextFrame();
   const Node* scale = scales[robot.random.Range(0, static_cast<int>(scales.size()))]->node();
-  const Vec2 aside{Robot::ScreenPoint(scale->position()).x - Robot::ScreenPoint(phase->cleaner->Knife()->position()).x, 0};
+  const Vec2 aside{Robot::ScreenPoint(scale->position()).x -
+                       Robot::ScreenPoint(phase->cleaner->Knife()->position()).x,
+                   0};
   const Vec2 start = kLowPoint - aside / 2.f;
   co_await robot.Press(start);
   co_await robot.Slide(start + aside + kStroke, 0.4f);

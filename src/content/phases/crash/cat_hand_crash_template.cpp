@@ -49,8 +49,9 @@ Laser* AddLaser(Node* container) {
   for (Renderer* piece : pointer->GetAllInChildren<Renderer>()) piece->castShadows = false;
 
   auto* laser = node->Add<Laser>();
-  laser->beamTransform = AddModel(node, "props/critters#beam",
-                                  {.material = Material::Create("Beam", kRay), .castsShadows = false});
+  laser->beamTransform =
+      AddModel(node, "props/critters#beam",
+               {.material = Material::Create("Beam", kRay), .castsShadows = false});
   laser->beamTransform->Add<LaserBeam>();
   laser->beamRenderer = laser->beamTransform->GetInChildren<MeshRenderer>();
   laser->beamFx = AddEffect(node, effects::Glitter(kRay), kZero, 0.12f);
@@ -83,7 +84,8 @@ CatHand* AddPaw(Node* container, Node* shoulder) {
   paw->SetLocalPosition(0.14f * kUp);
   AddModel(shoulder, "props/critters#arm")->Add<Tether>()->end = paw->Find("wrist");
   Clip waiting(0.9f), swat(0.3f);
-  waiting.Turn(paw, {{0, {0, -9, 0}}, {0.5f, {0, 9, 0}}, {1, {0, -9, 0}}}).Scale(paw, Curve::Constant(0.8f));
+  waiting.Turn(paw, {{0, {0, -9, 0}}, {0.5f, {0, 9, 0}}, {1, {0, -9, 0}}})
+      .Scale(paw, Curve::Constant(0.8f));
   swat.Turn(paw, {{0, {-25, 28, 0}}, {0.3f, {35, -24, 0}}, {1, kZero}})
       .Move(paw, {{0, {0, 0.15f, 0.12f}}, {0.3f, {0, 0, -0.14f}}, {1, kZero}})
       .Scale(paw, Curve{{0, 1.1f}, {0.3f, 1.3f}, {1, 0.9f}})

@@ -34,7 +34,8 @@ void AnimateFrog(Node* frog, Node* model, float side) {
       .Scale(model, {{0, kOne}, {0.3f, {1.02f, 0.97f, 1.02f}}, {1, kOne}});
   snap.Turn(head, {{0, kZero}, {0.08f, {44, 0, 0}}, {0.48f, {38, 0, 0}}, {0.6f, kZero}})
       .Turn(model, {{0, kZero}, {0.12f, {10, 0, 0}}, {0.6f, kZero}})
-      .Scale(model, {{0, kOne}, {0.15f, {0.92f, 1.16f, 0.92f}}, {0.68f, {1.12f, 0.88f, 1.12f}}, {1, kOne}})
+      .Scale(model,
+             {{0, kOne}, {0.15f, {0.92f, 1.16f, 0.92f}}, {0.68f, {1.12f, 0.88f, 1.12f}}, {1, kOne}})
       .Scale(throat, Curve{{0.55f, 1}, {0.72f, 1.6f}, {1, 1}});
   frog->Add<Animator>()->states = {
       {.name = "idle", .clip = idle, .loops = true},
@@ -65,7 +66,8 @@ Frog* AddFrog(Node* pond, float side) {
 void AddPond(FrogPondPhase& phase, const std::string& ambience) {
   phase.frogsContainer = AddPropContainer(phase.node(), kZero);
   Node* pond = phase.frogsContainer.node;
-  AddCritter(pond, "pond", {.material = SharedMaterial("Lit"), .receivesShadows = true, .castsShadows = false});
+  AddCritter(pond, "pond",
+             {.material = SharedMaterial("Lit"), .receivesShadows = true, .castsShadows = false});
   for (float side : {-1, 1}) phase.frogs.push_back(AddFrog(pond, side));
   phase.phaseStartSound = SoundNamed(ambience);
   phase.hitSound = SoundNamed("frog_gulp");
@@ -100,7 +102,8 @@ Spline FlyLoop(float radius, float turn, float startAngle) {
   std::vector<Vec3> points;
   for (int i = 0; i < kPoints; ++i) {
     const float angle = startAngle + turn * 360 * i / kPoints;
-    points.push_back(Euler(0, angle, 0) * kBack * radius + kUp * kWave * std::sin(3 * angle * kDegToRad));
+    points.push_back(Euler(0, angle, 0) * kBack * radius +
+                     kUp * kWave * std::sin(3 * angle * kDegToRad));
   }
   return {points, {.smooth = true, .loops = true}};
 }
@@ -145,7 +148,8 @@ void BuildNest(Node* root) {
   SetUpTapPhase(*phase, false);
   AddPond(*phase, "flies_ambience");
   phase->hitMask = MaskOf(kFlyLayer);
-  phase->hitFx = AddEffect(root, effects::GoneWithin(effects::Scaled(effects::StarBurst(), 0.35f), 0.45f));
+  phase->hitFx =
+      AddEffect(root, effects::GoneWithin(effects::Scaled(effects::StarBurst(), 0.35f), 0.45f));
   phase->capsuleTarget = root->AddChild("CapsuleTarget", stage::kEggCenter);
   phase->nestTransform = AddNest(phase->eggSpot->node());
   for (Node* stick : phase->nestTransform->children()) {

@@ -48,7 +48,8 @@ Node* AddKnife(Node* root) {
 
 void BuildChips(Node* root) {
   const Palette& colors = ChosenSetLook().palette;
-  ParticleSystem& chips = effects::AddLayer(root, {effects::Picture::Chip, effects::Picture::Twinkle}, kWhite);
+  ParticleSystem& chips =
+      effects::AddLayer(root, {effects::Picture::Chip, effects::Picture::Twinkle}, kWhite);
   chips.palette = {colors.main, colors.accent, effects::Lighter(colors.main, 0.7f)};
   chips.startSpeed = {1, 2.5f};
   chips.startSize = {0.08f, 0.2f};
@@ -62,11 +63,12 @@ void BuildChips(Node* root) {
 Cleaner* AddCleaner(Node* root, Node* eggSpot) {
   Node* node = root->AddChild("Cleaner");
   auto* cleaner = node->Add<Cleaner>();
-  // At 60 frames a second it keeps a little ahead of the finger, and drags behind while it cuts.
+  // It keeps a little ahead of the finger, and drags behind while it cuts.
   cleaner->speed = 0.17f;
   cleaner->cutSpeed = 0.13f;
   cleaner->eggSpot = eggSpot;
-  cleaner->centerPointTransform = node->AddChild("Center", stage::kEggCenter + kUp * (kKnifeTop + kKnifeBottom) / 2.f);
+  cleaner->centerPointTransform =
+      node->AddChild("Center", stage::kEggCenter + kUp * (kKnifeTop + kKnifeBottom) / 2.f);
   cleaner->bounds = {0.58f, (kKnifeTop - kKnifeBottom) / 2, 0};
   cleaner->closeCurve = {{0, 0}, {0.2f, 0.6f}, {0.56f, 1}, {0.82f, 0.7f}, {1, 0.1f}};
   cleaner->closeCurveX = {{0, 1}, {0.25f, 0.22f}, {0.5f, 0}, {0.75f, 0.22f}, {1, 1}};

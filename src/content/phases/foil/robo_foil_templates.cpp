@@ -25,7 +25,8 @@ Node* Furnish(TapBallFoilPhase& phase, const std::string& sound, const Template&
   phase.eggSpot = root->AddChild("EggSpot", stage::kEggCenter);
   phase.foilSound = SoundNamed(sound);
   phase.touchFx = AddEffect(root, touchFx, stage::kEggCenter + 0.8f * kBack);
-  phase.openFx = AddEffect(root, effects::StarBurst(ChosenSetLook().palette.accent), stage::kEggCenter);
+  phase.openFx =
+      AddEffect(root, effects::StarBurst(ChosenSetLook().palette.accent), stage::kEggCenter);
   Node* ball = phase.eggSpot->AddChild("Ball");
   phase.arrival.eggSpot = phase.eggSpot;
   phase.arrival.eggParts = {ball};
@@ -68,8 +69,9 @@ void BuildRobot(Node* root) {
   flinch.Scale(body, Curve{{0, 1}, {0.2f, 0.93f}, {0.6f, 1.03f}, {1, 1}})
       .Turn(body, {{0, kZero}, {0.25f, {0, 0, 4}}, {0.6f, {0, 0, -3}}, {1, kZero}});
   ball->animator = node->Add<Animator>();
-  ball->animator->states = {{.name = "rest"},
-                            {.name = "hit", .clip = flinch, .trigger = "hit", .next = "rest", .fade = 0.02f}};
+  ball->animator->states = {
+      {.name = "rest"},
+      {.name = "hit", .clip = flinch, .trigger = "hit", .next = "rest", .fade = 0.02f}};
 }
 
 // The crab's taps: one for each of its limbs, and the rest to lift its lid.
@@ -87,11 +89,12 @@ Clip CrabWaking(Node* body, Node* lid, Node* bowl) {
   }
   float from = 0;
   for (const char* limb : kLimbs) {
-    waking.Scale(body->Find(limb), Curve{{from, 0}, {from + 0.7f * kTapShare, 1.25f}, {from + kTapShare, 1}});
+    waking.Scale(body->Find(limb),
+                 Curve{{from, 0}, {from + 0.7f * kTapShare, 1.25f}, {from + kTapShare, 1}});
     from += kTapShare;
   }
   return waking.Turn(body, rocking)
-.Move(bowl, {{from, kZero}, {1 - kTapShare, kBowlDrop}})
+      .Move(bowl, {{from, kZero}, {1 - kTapShare, kBowlDrop}})
       .Move(lid, {{from, kZero}, {1 - kTapShare, 0.22f * kUp}, {1, kLidLift}})
       .Turn(lid, {{from, kZero}, {1 - kTapShare, 0.25f * kLidTilt}, {1, kLidTilt}});
 }

@@ -66,7 +66,8 @@ BreakableShell* FrogsNestCrashPhase::PrepareEgg() {
     flies_.push_back(fly);
     fly->OnKill.Subscribe(this, &FrogsNestCrashPhase::OnFlyKillHandler);
   }
-  for (RigidBody* stick : nestTransform->GetAllInChildren<RigidBody>()) nestSticks_.push_back(stick);
+  for (RigidBody* stick : nestTransform->GetAllInChildren<RigidBody>())
+    nestSticks_.push_back(stick);
   return nullptr;
 }
 

@@ -61,7 +61,9 @@ class TapCrashPhase : public Component, public ICrashPhase {
   virtual BreakableShell* PrepareEgg() = 0;
   virtual void BringIn() = 0;
   virtual void PlayStartSound();
-  virtual std::optional<PartHit> TargetUnder(Vec2 screenPos) const { return PartUnder(screenPos, hitMask); }
+  virtual std::optional<PartHit> TargetUnder(Vec2 screenPos) const {
+    return PartUnder(screenPos, hitMask);
+  }
   /// Counts as a shot, for the reload and for `NextOf`.
   virtual void Strike(const PartHit& hit) = 0;
   /// From the fall of the last part until `OnComplete`, and beyond.

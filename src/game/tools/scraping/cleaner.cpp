@@ -60,11 +60,13 @@ void Cleaner::OnBeginDragEvent(const TouchEvent&) {
 }
 
 void Cleaner::OnDragEvent(const TouchEvent& touch) {
+  // Not this frame's length: on a fast display the screen would be too short for one stroke.
+  constexpr float kUsualFrame = 1 / 60.f;
   if (!isLaunch_) return;
   isDragging_ = true;
   deltaMoveY_ = touch.delta.y;
   const bool cuts = updateType_ == UpdateType::CutMove;
-  const Vec2 wanted = Vec2(knifePosition_) + touch.delta * (cuts ? cutSpeed : speed) * Time::Delta();
+  const Vec2 wanted = Vec2(knifePosition_) + touch.delta * (cuts ? cutSpeed : speed) * kUsualFrame;
   const Vec2 center(centerPointTransform->position());
   const float depth = startKnifePos_.z + (cuts ? knifeCutOffset : 0);
   knifePosition_ = {glm::clamp(wanted, center - Vec2(bounds), center + Vec2(bounds)),

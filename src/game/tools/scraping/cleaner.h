@@ -21,7 +21,7 @@ class Cleaner : public Component {
  public:
   enum class UpdateType { Move, CutMove };
 
-  // Pixels of drag times seconds of frame to units: in the air, and while it cuts.
+  // Units for sixty pixels of drag: in the air, and while it cuts.
   float speed = 1.5f;
   float cutSpeed = 1;
   /// The knife stays within this of the centre point, in x and y.
@@ -50,7 +50,8 @@ class Cleaner : public Component {
   VibrationPalleteType vibrationPalleteType = VibrationPalleteType::DragonFoil;
 
   void SetFish(Node* fish);
-  /// Its first child is the blade, whose renderer's box is what scrapes; its second is what is seen.
+  /// Its first child is the blade, whose renderer's box is what scrapes; its second is what is
+  /// seen.
   void SetKnife(Node* knife);
   void InitializeFxByType(ModelSetType type);
   /// After `SetFish` and `SetKnife`.
