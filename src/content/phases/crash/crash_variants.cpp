@@ -21,9 +21,9 @@ VariantTable CrashVariants() {
       {"SkullWeb", SkullWebCrashTemplate()},
       {"VoxelGuns", VoxelGunsCrashTemplate()},
       {"Lightning", LightningCrashTemplate()},
-{"CatHand", CatHandCrashTemplate()},
-{"Frogs", FrogsCrashTemplate()},
-{"FrogsNest", FrogsNestCrashTemplate()},
+      {"CatHand", CatHandCrashTemplate()},
+      {"Frogs", FrogsCrashTemplate()},
+      {"FrogsNest", FrogsNestCrashTemplate()},
   };
 }
 
