@@ -18,10 +18,7 @@ void HoldFoilPhase::Initialize(const LevelPhase&) {
                                     [this] { return isCapsuleFullOpen_; });
   InputHandler::OnTouchDown.Subscribe(this, &HoldFoilPhase::OnTouchDownHandler);
   InputHandler::OnTouchUp.Subscribe(this, &HoldFoilPhase::OnTouchUpHandler);
-  chocolateEggStartPose_ = {chocolateEggTransform->localPosition(),
-                            chocolateEggTransform->localRotation()};
-  chocolateEggStartScale_ = chocolateEggTransform->localScale();
-  chocolateEggTransform->SetParent(pokeball->Root());
+  ride_.Begin(chocolateEggTransform, pokeball->Root());
   InitializeFoilMaterial();
 }
 
@@ -97,10 +94,7 @@ void HoldFoilPhase::FinishOpening() {
 Sequence HoldFoilPhase::SetingChocolateToEggPoint() {
   constexpr float kSeconds = 0.3f;
   co_await Seconds(delayToResetChocolateEgg);
-  chocolateEggTransform->SetParent(eggSpot);
-  tween::Scale(chocolateEggTransform, chocolateEggStartScale_, kSeconds);
-  tween::LocalMove(chocolateEggTransform, chocolateEggStartPose_.position, kSeconds);
-  tween::LocalRotate(chocolateEggTransform, chocolateEggStartPose_.rotation, kSeconds);
+  ride_.End(eggSpot, kSeconds);
 }
 
 Sequence HoldFoilPhase::GetLoot() {

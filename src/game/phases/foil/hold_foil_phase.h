@@ -8,6 +8,7 @@
 #include "game/input/input_handler.h"
 #include "game/phases/egg_by_set.h"
 #include "game/phases/foil/egg_arrival.h"
+#include "game/phases/foil/egg_ride.h"
 #include "game/screens/tutorials/tutorial_hint.h"
 
 namespace eggshelf {
@@ -65,8 +66,7 @@ class HoldFoilPhase : public Component, public IFoilPhase {
   bool isHolding_ = false;
   bool isCapsuleOpenDetected_ = false;
   bool isCapsuleFullOpen_ = false;
-  Pose chocolateEggStartPose_;
-  Vec3 chocolateEggStartScale_ = kOne;
+  EggRide ride_;
   FeedbackGuard feedback_;
 };
 

@@ -57,9 +57,7 @@ void RoboFoilPhase::PrepareBall() {
     StartSequence(SetingChocolateToEggPoint());
     Open();
   });
-  chocolateEggStartPose_ = {chocolateEgg->localPosition(), chocolateEgg->localRotation()};
-  chocolateEggStartScale_ = chocolateEgg->localScale();
-  chocolateEgg->SetParent(roboball->Root());
+  ride_.Begin(chocolateEgg, roboball->Root());
 }
 
 void RoboFoilPhase::End() {
@@ -74,10 +72,7 @@ void RoboFoilPhase::HideBall() { roboball->HideObjectsAfterOpen(); }
 Sequence RoboFoilPhase::SetingChocolateToEggPoint() {
   constexpr float kSeconds = 0.1f;
   co_await Seconds(delayToResetChocolateEgg);
-  chocolateEgg->SetParent(eggSpot);
-  tween::Scale(chocolateEgg, chocolateEggStartScale_, kSeconds);
-  tween::LocalMove(chocolateEgg, chocolateEggStartPose_.position, kSeconds);
-  tween::LocalRotate(chocolateEgg, chocolateEggStartPose_.rotation, kSeconds);
+  ride_.End(eggSpot, kSeconds);
 }
 
 void RoboAnimationFoilPhase::PrepareBall() {

@@ -6,6 +6,7 @@
 #include "game/input/input_handler.h"
 #include "game/phases/egg_by_set.h"
 #include "game/phases/foil/egg_arrival.h"
+#include "game/phases/foil/egg_ride.h"
 #include "game/screens/tutorials/tutorial_hint.h"
 
 namespace eggshelf {
@@ -64,8 +65,7 @@ class RoboFoilPhase : public TapBallFoilPhase {
 
   Sequence SetingChocolateToEggPoint();
 
-  Pose chocolateEggStartPose_;
-  Vec3 chocolateEggStartScale_ = kOne;
+  EggRide ride_;
 };
 
 struct AnimationStep {
