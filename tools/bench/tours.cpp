@@ -33,6 +33,7 @@ Player* LaunchFor(const FilePath& folder, const RobotPlan& plan) {
     if (record.setType == plan.favouriteSet) record.modelId = 0;
   }
   Recorder::SkipUntil(IsPlaying);
+  Service<Graphics>().Render();  // As the loading screen would have been.
   player->Play();
   return player;
 }

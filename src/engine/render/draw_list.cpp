@@ -49,6 +49,19 @@ bool HasNothingToShow(const Draw& draw) {
 
 }  // namespace
 
+Mesh::SubMesh IndexRangeOf(const Draw& draw, size_t indexCount) {
+  size_t first = 0;
+  size_t end = indexCount;
+  if (!draw.mesh->subMeshes.empty()) {
+    const Mesh::SubMesh& part = draw.mesh->subMeshes.at(draw.subMesh);
+    first = part.firstIndex;
+    end = std::min(end, first + part.indexCount);
+  }
+  first = std::min(first + draw.firstIndex, end);
+  if (draw.indexCount) end = std::min(end, first + *draw.indexCount);
+  return {static_cast<uint32_t>(first), static_cast<uint32_t>(end - first)};
+}
+
 std::vector<VisibleDraw> ListDraws(const Camera& camera) {
   const Mat4 view = camera.ViewMatrix();
   const Frustum frustum(camera.ProjectionMatrix() * view);

@@ -17,6 +17,9 @@ struct VisibleDraw {
   bool IsSolid() const { return IsOpaque() && draw.material->GetFloat("_ZWrite") > 0; }
 };
 
+/// The stretch that is drawn, of a mesh with so many indices.
+Mesh::SubMesh IndexRangeOf(const Draw& draw, size_t indexCount);
+
 /// What the camera draws, in the order in which it does.
 std::vector<VisibleDraw> ListDraws(const Camera& camera);
 

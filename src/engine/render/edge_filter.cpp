@@ -10,10 +10,10 @@ constexpr uint8_t kLeastContrast = 20;
 // A step's height is told from the pixels this far around it.
 constexpr int kMargin = 2;
 constexpr int kGroup = 4;
+constexpr int kBandRows = 24;
 
-struct alignas(4) Pixel {
-  uint8_t r, g, b, a;
-};
+using Pixel = EdgeFilter::Pixel;
+using Shade = EdgeFilter::Shade;
 using PixelGroup = uint8_t __attribute__((vector_size(kGroup * sizeof(Pixel))));
 
 inline int Contrast(const Pixel& a, const Pixel& b) {
@@ -31,7 +31,7 @@ bool AnyContrast(const Pixel* first, const Pixel* second) {
   return halves[0] | halves[1];
 }
 
-// Moves the pixel `share` 256ths of the way, two channels to a multiplication.
+// Two channels to a multiplication.
 void Blend(Pixel& pixel, Pixel toward, uint32_t share) {
   constexpr uint32_t kEveryOther = 0x00FF00FF;
   const auto from = std::bit_cast<uint32_t>(pixel);
@@ -83,27 +83,25 @@ struct Edges {
       const Pixel* shaded = step > 0 ? end + across : end;
       const Pixel toward = step > 0 ? *end : end[across];
       const int allowed = std::max(shaded->a, toward.a);
-      Blend(smooth[shaded - drawn], toward, (areaBeyond(i) - areaBeyond(i + 1)) * allowed);
+      shades.emplace_back(shaded - drawn, toward, (areaBeyond(i) - areaBeyond(i + 1)) * allowed);
     }
   }
 
   const Pixel* drawn;
-  Pixel* smooth;
+  std::vector<Shade>& shades;
   ptrdiff_t along;
   ptrdiff_t across;
 };
 
-}  // namespace
-
-void SmoothEdges(const Picture& picture, Picture& result) {
-  result = picture;
+// Finds the edges that start in a band, however far they run.
+void Search(const Picture& picture, int band, std::vector<Shade>& shades) {
   const auto* drawn = reinterpret_cast<const Pixel*>(picture.pixels.data());
-  auto* smooth = reinterpret_cast<Pixel*>(result.pixels.data());
-  const Edges lying{.drawn = drawn, .smooth = smooth, .along = 1, .across = picture.width};
-  const Edges standing{.drawn = drawn, .smooth = smooth, .along = picture.width, .across = 1};
+  const Edges lying{.drawn = drawn, .shades = shades, .along = 1, .across = picture.width};
+  const Edges standing{.drawn = drawn, .shades = shades, .along = picture.width, .across = 1};
   const int right = picture.width - kMargin;
   const int top = picture.height - kMargin;
-  for (int y = kMargin; y < top; ++y) {
+  const int firstRow = kMargin + band * kBandRows;
+  for (int y = firstRow; y < std::min(firstRow + kBandRows, top); ++y) {
     const Pixel* row = drawn + y * picture.width;
     for (int group = kMargin; group < right; group += kGroup) {
       const int end = std::min(group + kGroup, right);
@@ -114,6 +112,23 @@ void SmoothEdges(const Picture& picture, Picture& result) {
         for (int x = group; x < end; ++x) standing.Follow(row + x, top - y, y == kMargin);
       }
     }
+  }
+}
+
+}  // namespace
+
+void EdgeFilter::Smooth(Picture& picture) {
+  bands_.resize(picture.height / kBandRows + 1);
+  crew_.ForEach(bands_.size(), [&](int band) {
+    // Filled as a local, since neighbours in `bands_` share a cache line.
+    std::vector<Shade> shades = std::move(bands_[band]);
+    shades.clear();
+    Search(picture, band, shades);
+    bands_[band] = std::move(shades);
+  });
+  auto* pixels = reinterpret_cast<Pixel*>(picture.pixels.data());
+  for (const std::vector<Shade>& shades : bands_) {
+    for (const Shade& shade : shades) Blend(pixels[shade.index], shade.toward, shade.share);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/work_crew.h"
 #include "engine/render/picture.h"
 
 namespace eggshelf {
@@ -7,6 +8,24 @@ namespace eggshelf {
 /// Smooths the stair steps of a finished picture, by shading each step as the slope that it stands
 /// for. Pixels whose alpha is low are left alone; the interface marks itself that way.
 /// Without a GPU this beats a shader many times over, as it can hurry past what has no edge.
-void SmoothEdges(const Picture& picture, Picture& result);
+class EdgeFilter {
+ public:
+  struct alignas(4) Pixel {
+    uint8_t r, g, b, a;
+  };
+  /// A pixel is to move `share` 256ths of the way toward a colour.
+  struct Shade {
+    uint32_t index;
+    Pixel toward;
+    uint32_t share;
+  };
+
+  void Smooth(Picture& picture);
+
+ private:
+  /// What was found in each band of rows. The picture changes only once all have been searched.
+  std::vector<std::vector<Shade>> bands_;
+  WorkCrew crew_;
+};
 
 }  // namespace eggshelf

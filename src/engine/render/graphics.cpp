@@ -59,6 +59,7 @@ void Graphics::Open(int width, int height, bool inWindow) {
   Close();
   session_.reset(new Session{inWindow ? nullptr : std::make_unique<OffscreenContext>()});
   info_ = ReadInfo();
+  session_->painter.isSoftware = info_.isSoftware;
   Resize(width, height);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/error.h"
+#include "engine/core/work_crew.h"
 
 namespace eggshelf {
 namespace {
@@ -17,6 +18,9 @@ constexpr const char* kSpareFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-
 constexpr int kEmPixels = 64;
 constexpr int kReachPixels = 14;
 constexpr int kAtlasSide = 1024;
+constexpr char32_t kFirstCommon = '!';
+constexpr int kCommonCount = '~' - kFirstCommon + 1;
+constexpr int kPainters = 8;
 constexpr char32_t kReplacementSign = 0xFFFD;
 
 }  // namespace
@@ -36,7 +40,21 @@ std::u32string DecodeUtf8(std::string_view text) {
   return signs;
 }
 
+/// One sign's distance field, top row first; empty for a space.
+struct Font::Field {
+  glm::ivec2 corner{0, 0};
+  glm::ivec2 size{0, 0};
+  std::vector<uint8_t> values;
+};
+
+/// For one thread at a time.
 struct Font::Faces {
+  Faces() {
+    if (FT_Init_FreeType(&library)) throw Error("cannot start FreeType");
+    FT_Property_Set(library, "bsdf", "spread", &kReachPixels);
+    main = Open(kMainFace);
+    spare = Open(kSpareFace);
+  }
   ~Faces() { FT_Done_FreeType(library); }
 
   FT_Face Open(const char* path) const {
@@ -50,18 +68,29 @@ struct Font::Faces {
     FT_Load_Char(face, sign, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
     return face->glyph;
   }
+  Field Draw(char32_t sign) const {
+    const FT_GlyphSlot slot = Load(sign);
+    // By way of a bitmap: that is quick, and right also where a sign's strokes overlap.
+    if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
+      return {};
+    }
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const glm::ivec2 size(bitmap.width, bitmap.rows);
+    Field field{{slot->bitmap_left, slot->bitmap_top - size.y}, size};
+    for (int y = 0; y < size.y; ++y) {
+      const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+      field.values.insert(field.values.end(), row, row + size.x);
+    }
+    return field;
+  }
 
   FT_Library library = nullptr;
   FT_Face main = nullptr;
   FT_Face spare = nullptr;
 };
 
-Font::Font() : faces_(std::make_unique<Faces>()) {
-  if (FT_Init_FreeType(&faces_->library)) throw Error("cannot start FreeType");
-  FT_Property_Set(faces_->library, "bsdf", "spread", &kReachPixels);
-  faces_->main = faces_->Open(kMainFace);
-  faces_->spare = faces_->Open(kSpareFace);
-}
+Font::Font() : faces_(std::make_unique<Faces>()) {}
 
 Font::~Font() = default;
 
@@ -83,7 +112,7 @@ Font::Glyph Font::GlyphOf(char32_t sign) {
   if (!atlas_) StartAtlas();
   const auto found = glyphs_.find(sign);
   if (found != glyphs_.end()) return found->second;
-  const Glyph glyph = Draw(sign);
+  const Glyph glyph = Place(faces_->Draw(sign));
   return glyphs_[sign] = glyph;
 }
 
@@ -96,31 +125,33 @@ void Font::StartAtlas() {
   glyphs_.clear();
   pen_ = {0, 0};
   rowHeight_ = 0;
-  for (char32_t sign = '!'; sign <= '~'; ++sign) GlyphOf(sign);
+
+  const std::array<Faces, kPainters> painters;
+  std::array<Field, kCommonCount> fields;
+  WorkCrew().ForEach(kPainters, [&](int painter) {
+    for (int i = painter; i < kCommonCount; i += kPainters) {
+      fields[i] = painters[painter].Draw(kFirstCommon + i);
+    }
+  });
+  for (int i = 0; i < kCommonCount; ++i) glyphs_[kFirstCommon + i] = Place(fields[i]);
 }
 
-Font::Glyph Font::Draw(char32_t sign) {
-  const FT_GlyphSlot slot = faces_->Load(sign);
-  if (slot->outline.n_points == 0) return {};
-  // By way of a bitmap: that is quick, and right also where a sign's strokes overlap.
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
-    return {};
-  }
-  const FT_Bitmap& bitmap = slot->bitmap;
-  const glm::ivec2 size(bitmap.width, bitmap.rows);
+Font::Glyph Font::Place(const Field& field) {
+  if (field.values.empty()) return {};
+  const glm::ivec2 size = field.size;
   if (pen_.x + size.x > kAtlasSide) pen_ = {0, pen_.y + std::exchange(rowHeight_, 0)};
   if (pen_.y + size.y > kAtlasSide) {
     StartAtlas();
-    return Draw(sign);
+    return Place(field);
   }
   for (int y = 0; y < size.y; ++y) {
-    const uint8_t* from = bitmap.buffer + (size.y - 1 - y) * bitmap.pitch;
+    const uint8_t* from = &field.values[(size.y - 1 - y) * size.x];
     uint8_t* to = &atlas_->pixels[4 * ((pen_.y + y) * kAtlasSide + pen_.x)];
     for (int x = 0; x < size.x; ++x) to[4 * x + 3] = from[x];
   }
   ++atlas_->revision;
 
-  const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+  const Vec2 corner(field.corner);
   const Glyph glyph{{corner / Vec2(kEmPixels), (corner + Vec2(size)) / Vec2(kEmPixels)},
                     {Vec2(pen_) / Vec2(kAtlasSide), Vec2(pen_ + size) / Vec2(kAtlasSide)}};
   pen_.x += size.x + 1;

@@ -33,9 +33,10 @@ class Font {
 
  private:
   struct Faces;
+  struct Field;
 
   void StartAtlas();
-  Glyph Draw(char32_t sign);
+  Glyph Place(const Field& field);
 
   std::unique_ptr<Faces> faces_;
   std::unordered_map<char32_t, float> advances_;

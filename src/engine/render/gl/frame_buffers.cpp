@@ -1,6 +1,5 @@
 #include "engine/render/gl/frame_buffers.h"
 
-#include "engine/render/edge_filter.h"
 #include "engine/render/gl/painter.h"
 
 namespace eggshelf {
@@ -17,18 +16,19 @@ FrameBuffers::FrameBuffers(GpuStore& store, glm::ivec2 size, EdgeSmoothing smoot
              smoothing == EdgeSmoothing::Multisample ? RenderTarget::Kind::Multisampled
                                                      : RenderTarget::Kind::WithDepth) {
   if (!scene_.texture()) merged_.emplace(store, size, RenderTarget::Kind::Flat);
+  if (smoothing == EdgeSmoothing::Filter) filter_.emplace();
 }
 
 void FrameBuffers::Resolve() {
   if (merged_) {
     merged_->Bind();
     scene_.CopyTo({0, 0}, scene_.size());
-  } else if (smoothing_ == EdgeSmoothing::Filter) {
+  } else if (filter_) {
     scene_.Read(drawn_);
-    SmoothEdges(drawn_, filtered_);
+    filter_->Smooth(drawn_);
     store_.Bind(scene_.texture().get());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, filtered_.width, filtered_.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, filtered_.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, drawn_.width, drawn_.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    drawn_.pixels.data());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/edge_filter.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/graphics.h"
 
@@ -26,8 +27,8 @@ class FrameBuffers {
   EdgeSmoothing smoothing_;
   RenderTarget scene_;
   std::optional<RenderTarget> merged_;  // Where a multisampled scene's samples are merged.
+  std::optional<EdgeFilter> filter_;
   Picture drawn_;
-  Picture filtered_;
 };
 
 }  // namespace eggshelf

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/render/quad.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 
 namespace eggshelf {
@@ -14,6 +14,7 @@ constexpr PropertyId kNormalMatrix("uNormalMatrix");
 constexpr PropertyId kShadowMatrix("uShadowMatrix");
 constexpr PropertyId kTint("uTint");
 constexpr PropertyId kMeshHasFinish("uMeshHasFinish");
+constexpr int kTrianglesToHandOver = 6000;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -68,19 +69,6 @@ Mat4 NormalMatrix(const glm::mat3& axes) {
   return Mat4(glm::determinant(axes) < 0 ? -cofactors : cofactors);
 }
 
-Mesh::SubMesh RangeOf(const Draw& draw, size_t indexCount) {
-  size_t first = 0;
-  size_t end = indexCount;
-  if (!draw.mesh->subMeshes.empty()) {
-    const Mesh::SubMesh& part = draw.mesh->subMeshes.at(draw.subMesh);
-    first = part.firstIndex;
-    end = std::min(end, first + part.indexCount);
-  }
-  first = std::min(first + draw.firstIndex, end);
-  if (draw.indexCount) end = std::min(end, first + *draw.indexCount);
-  return {static_cast<uint32_t>(first), static_cast<uint32_t>(end - first)};
-}
-
 }  // namespace
 
 void Painter::Clear(std::optional<Color> color, bool depth) {
@@ -91,7 +79,7 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
 }
 
 void Painter::Paint(const Draw& draw) {
-  const Mesh::SubMesh range = RangeOf(draw, store.Bind(*draw.mesh));
+  const Mesh::SubMesh range = IndexRangeOf(draw, store.Bind(*draw.mesh));
   if (range.indexCount == 0) return;
   Program& program = ProgramFor(draw);
   if (!program.isValid()) return;
@@ -103,16 +91,19 @@ void Painter::Paint(const Draw& draw) {
                  reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)));
   ++stats.draws;
   stats.triangles += range.indexCount / 3;
+  trianglesHeld_ += range.indexCount / 3;
+  if (trianglesHeld_ >= kTrianglesToHandOver) HandOver();
+}
+
+void Painter::HandOver() {
+  trianglesHeld_ = 0;
+  if (isSoftware) glFlush();
 }
 
 void Painter::PaintDepth(Draw draw) {
   depth_.SetFloat("_Cull", draw.material->GetFloat("_Cull"));
   draw.material = &depth_;
   Paint(draw);
-}
-
-void Painter::Cover(const Material& material) {
-  Paint({.mesh = UnitQuad().get(), .material = &material});
 }
 
 bool Painter::HasFailed(const Shader& shader) const {

@@ -20,13 +20,15 @@ class Painter {
   void Paint(const Draw& draw);
   /// Paints only where the draw is and how deep.
   void PaintDepth(Draw draw);
-  /// Runs a material over the whole viewport.
-  void Cover(const Material& material);
+  /// A software renderer places triangles on this thread and fills them on others, but only those
+  /// that it has been handed. Handing them over a few thousand at a time lets both work at once.
+  void HandOver();
   /// Whether a variant of the shader could not be built.
   bool HasFailed(const Shader& shader) const;
 
   GpuStore store;
   FrameStats stats;
+  bool isSoftware = false;
 
   // What the draws of a pass share.
   ShaderProperties frameValues;
@@ -43,6 +45,7 @@ class Painter {
 
   std::map<std::pair<const Shader*, std::string>, Program> programs_;
   Material depth_{"Depth"};
+  int trianglesHeld_ = 0;
 };
 
 }  // namespace eggshelf

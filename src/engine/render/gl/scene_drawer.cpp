@@ -51,14 +51,18 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
   }
   painter_.viewProjection = viewProjection;
   for (const DepthPass& pass : passes) DrawDepth(pass, draws);
-  shadows_.Update(draws);
 
-  painter_.viewProjection = viewProjection;
   target.Bind();
   if (camera.clearMode == ClearMode::Color)
     Painter::Clear(WithAlpha(camera.backgroundColor, 1), true);
   if (camera.clearMode == ClearMode::Depth) Painter::Clear({}, true);
-  PaintAll(draws);
+  const auto firstReceiver = std::ranges::find(
+      draws, true, [](const VisibleDraw& item) { return item.draw.receivesShadows; });
+  // What needs no shadow is being filled while the shadows are worked out.
+  PaintAll({draws.begin(), firstReceiver});
+  painter_.HandOver();
+  shadows_.Update(draws);
+  PaintAll({firstReceiver, draws.end()});
 }
 
 void SceneDrawer::PaintAll(std::span<const VisibleDraw> draws) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/render_feature.h"
 

@@ -8,7 +8,6 @@
 namespace eggshelf {
 namespace {
 
-constexpr int kTexels = 192;
 constexpr float kSmallestSpan = 9;
 constexpr float kMargin = 1.2f;
 // The span moves in steps, so that shadows do not shimmer while their casters move.
@@ -26,11 +25,8 @@ bool Casts(const VisibleDraw& item, float shadowDistance) {
 
 }  // namespace
 
-ShadowMap::ShadowMap(Painter& painter)
-    : painter_(painter),
-      map_(painter.store, glm::ivec2(kTexels), RenderTarget::Kind::WithDepth),
-      halfBlurred_(painter.store, glm::ivec2(kTexels), RenderTarget::Kind::Flat) {
-  painter_.frameValues.SetTexture("uShadowMap", map_.texture());
+ShadowMap::ShadowMap(Painter& painter) : painter_(painter) {
+  painter_.frameValues.SetTexture("uShadowMap", picture_.texture());
 }
 
 void ShadowMap::Update(std::span<const VisibleDraw> draws) {
@@ -44,16 +40,9 @@ void ShadowMap::Update(std::span<const VisibleDraw> draws) {
   if (casters.empty()) return;
 
   Fit(casters);
-  painter_.viewProjection = painter_.shadowMatrix;
-  map_.Bind();
-  Painter::Clear(kClear, true);
-  for (const VisibleDraw* item : casters) {
-    Draw draw = item->draw;
-    draw.clip.reset();
-    painter_.PaintDepth(draw);
-  }
-  Blur(map_, halfBlurred_, {1, 0});
-  Blur(halfBlurred_, map_, {0, 1});
+  picture_.Begin(painter_.shadowMatrix);
+  for (const VisibleDraw* item : casters) painter_.stats.triangles += picture_.Add(item->draw);
+  picture_.End();
   painter_.hasShadows = true;
 }
 
@@ -65,20 +54,13 @@ void ShadowMap::Fit(std::span<const VisibleDraw* const> casters) {
 
   float span = kSmallestSpan;
   while (span < std::max(box.Size().x, box.Size().y) * kMargin) span *= kSpanStep;
-  const float texel = span / kTexels;
+  const float texel = span / ShadowPicture::kTexels;
   const Vec2 corner = glm::round(Vec2(box.Center()) / texel) * texel - span / 2;
   const float front = std::floor(box.min.z) - 1;
   const float back = std::ceil(box.max.z) + 1;
   painter_.shadowMatrix =
       glm::orthoLH_NO(corner.x, corner.x + span, corner.y, corner.y + span, front, back) * view;
   painter_.frameValues.SetVector("uShadowRange", {back - front, texel * kBiasInTexels, 0, 0});
-}
-
-void ShadowMap::Blur(const RenderTarget& from, const RenderTarget& to, Vec2 direction) {
-  to.Bind();
-  blur_.SetMainTexture(from.texture());
-  blur_.SetVector("_Step", {direction / static_cast<float>(kTexels), 0, 0});
-  painter_.Cover(blur_);
 }
 
 }  // namespace eggshelf

@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/painter.h"
-#include "engine/render/gl/render_target.h"
+#include "engine/render/shadow_picture.h"
 
 namespace eggshelf {
 
@@ -18,12 +18,9 @@ class ShadowMap {
 
  private:
   void Fit(std::span<const VisibleDraw* const> casters);
-  void Blur(const RenderTarget& from, const RenderTarget& to, Vec2 direction);
 
   Painter& painter_;
-  RenderTarget map_;
-  RenderTarget halfBlurred_;
-  Material blur_{"Blur"};
+  ShadowPicture picture_;
 };
 
 }  // namespace eggshelf
