@@ -28,18 +28,22 @@ void BuildFlow(Node* root) {
 }
 
 void BuildGame(Node* root) {
-  Service<Catalogue>().AddManagers(root);
-  Instantiate(FeedbackTemplate(), root);
-  BuildStage(root->AddChild("Stage"));
-  Instantiate(InterfaceTemplate(), root);
-  AddShelves(root);
-  AddFights(root);
+  BuildIdleGame(root);
   AddRewardManagers(root);
   BuildFlow(root->AddChild("Flow"));
   Instantiate(LoadingScreenTemplate(), root);
 }
 
 }  // namespace
+
+void BuildIdleGame(Node* root) {
+  Service<Catalogue>().AddManagers(root);
+  Instantiate(FeedbackTemplate(), root);
+  BuildStage(root->AddChild("Stage"));
+  Instantiate(InterfaceTemplate(), root);
+  AddShelves(root);
+  AddFights(root);
+}
 
 void StartGameScene() {
   InstallKitLooks();

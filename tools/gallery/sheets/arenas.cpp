@@ -1,8 +1,6 @@
 // Every arena, with the boss fight that is held in it.
-#include "content/catalogue/catalogue.h"
 #include "content/fights/fights_scene.h"
-#include "content/shelves/shelves_scene.h"
-#include "content/ui/interface.h"
+#include "content/game_scene.h"
 #include "engine/scene/world.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/sheets.h"
@@ -16,14 +14,6 @@ namespace {
 
 constexpr int kSettlingFrames = 7;
 constexpr float kStep = 0.1f;
-
-void BuildScene(Node* root) {
-  Service<Catalogue>().AddManagers(root);
-  BuildStage(root->AddChild("Stage"));
-  Instantiate(InterfaceTemplate(), root);
-  AddShelves(root);
-  AddFights(root);
-}
 
 ModelInfos ToysOfSet(int position) {
   return ModelSetSystem::Instance().modelSetData.modelSetList.at(position)->modelInfos;
@@ -50,7 +40,7 @@ Sequence Staging(FightData* data, int arena, Ref<Node> stage) {
 }  // namespace
 
 void DrawArenas(Gallery& gallery) {
-  Instantiate({"Arenas", BuildScene});
+  Instantiate({"Arenas", BuildIdleGame});
   FightCreator& creator = FightCreator::Instance();
   Eye::Instance().DoCamera(creator.view, 0, Ease::Linear, true);
   const int arenas = std::ssize(creator.fightData.fightLocations);

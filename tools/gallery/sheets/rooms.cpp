@@ -1,8 +1,6 @@
 // Every room with its wall of shelves: as the player finds it, and complete.
 #include "content/catalogue/catalogue.h"
-#include "content/shelves/shelves_scene.h"
-#include "content/stage/stage.h"
-#include "content/ui/interface.h"
+#include "content/game_scene.h"
 #include "engine/scene/world.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/sheets.h"
@@ -18,13 +16,6 @@ namespace {
 
 constexpr float kSettlingSeconds = 2.5f;
 constexpr float kStep = 0.1f;
-
-void BuildScene(Node* root) {
-  Service<Catalogue>().AddManagers(root);
-  BuildStage(root->AddChild("Stage"));
-  Instantiate(InterfaceTemplate(), root);
-  AddShelves(root);
-}
 
 /// Gives the player fewer and fewer toys from one shelf of a wall to the next, or all of them.
 std::vector<ShelfOpenData> Collect(bool isComplete) {
@@ -54,7 +45,7 @@ void PageTo(int wall) {
 }  // namespace
 
 void DrawRooms(Gallery& gallery) {
-  Instantiate({"Rooms", BuildScene});
+  Instantiate({"Rooms", BuildIdleGame});
   const int walls = std::ssize(Service<Catalogue>().walls());
   for (int wall = 0; wall < walls; ++wall) {
     PlayerData::Instance().shelfKeepers.Value.push_back({ShelfKeeperName(wall)});
