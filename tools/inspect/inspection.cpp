@@ -89,7 +89,7 @@ class Inspection {
 
   void CheckRows(const ModelSetData& data) {
     Check("assets/sets", [&] {
-      const size_t sets = Service<Catalogue>().sets().size();
+      const size_t sets = data.modelSetList.size();
       Require(sets == ModelSetData::DefaultSetsCount, "there are {} sets, not {}", sets,
               ModelSetData::DefaultSetsCount);
       Require(data.shelfKeeperViews.size() * ModelSetData::kSetsPerKeeper >= sets,

@@ -1,5 +1,9 @@
 #include "content/catalogue/catalogue.h"
 
+#include <fmt/ranges.h>
+
+#include <ranges>
+
 #include "content/catalogue/catalogue_parts.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
@@ -18,17 +22,9 @@ CatalogueText ReadBakedText() {
   return text;
 }
 
-// While content is still being made, these three let the game run without what is not there yet.
-
-bool HasItsToys(const SetLook& set) { return !set.toys.empty(); }
-
-const AssetRef<Template>& VariantNamed(const VariantTable& variants, const std::string& name) {
-  return variants.at(variants.contains(name) ? name : "Standart");
-}
-
 template <class Kind>
 void AddPhase(LevelData& level, Template phase, bool isInWidget = true) {
-  if (!phase) return;
+  if (!phase) throw Error("a phase of the level has no template");
   auto entry = std::make_shared<Kind>();
   entry->phase = std::move(phase);
   entry->isInWidget = isInWidget;
@@ -40,7 +36,12 @@ auto BuildLinks(const CatalogueText& text, const VariantTable& variants,
                 std::string SetLook::*name) {
   auto links = std::make_shared<PhaseLinksData<Variant>>();
   for (const CatalogueText::Set& set : text.sets) {
-    links->phases.emplace_back(set.look.type, VariantNamed(variants, set.look.*name));
+    const auto variant = variants.find(set.look.*name);
+    if (variant == variants.end()) {
+      throw Error("the set {} names the variant \"{}\"; there are {}", ToString(set.look.type),
+                  set.look.*name, fmt::join(variants | std::views::keys, ", "));
+    }
+    links->phases.emplace_back(set.look.type, variant->second);
   }
   return links;
 }
@@ -116,10 +117,12 @@ ModelSetData Catalogue::BuildModelSetData() const {
                                      BoardTemplate(wall), MissingToyMaterial(wall)});
   }
   for (const CatalogueText::Set& set : text_.sets) {
-    if (!HasItsToys(set.look)) continue;
     const int position = static_cast<int>(data.modelSetList.size());
+    if (position == std::ssize(text_.unlockLevels)) {
+      throw Error("the set {} has no unlock level", ToString(set.look.type));
+    }
     data.modelSetList.push_back(BuildSet(set, position));
-    data.modelSetList.back()->achieveLevel = text_.unlockLevels.at(position);
+    data.modelSetList.back()->achieveLevel = text_.unlockLevels[position];
   }
   return data;
 }

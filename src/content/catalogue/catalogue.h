@@ -14,7 +14,6 @@ class Catalogue {
   Catalogue();
   explicit Catalogue(CatalogueText text);
 
-  /// Every set, even one whose toys have not been made.
   const std::vector<CatalogueText::Set>& sets() const { return text_.sets; }
   const std::vector<WallLook>& walls() const { return text_.walls; }
   const std::vector<StickerSetData>& stickerPacks() const { return text_.stickerPacks; }

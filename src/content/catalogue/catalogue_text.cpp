@@ -198,8 +198,7 @@ class Reader {
 };
 
 const char* WhatIsMissing(const CatalogueText::Set& set) {
-  const size_t toys = set.look.toys.size();
-  if (toys != 0 && toys != ModelSet::kToysPerSet) return "exactly five toys";
+  if (set.look.toys.size() != ModelSet::kToysPerSet) return "exactly five toys";
   if (set.look.palette.main == set.look.palette.backdrop) return "a palette";
   if (set.look.foil.empty()) return "variants";
   if (set.order.empty()) return "an order";

@@ -3,6 +3,7 @@
 #include "content/catalogue/catalogue_parts.h"
 #include "content/egg/coats.h"
 #include "content/phases/foil/packet.h"
+#include "engine/core/error.h"
 
 namespace eggshelf {
 namespace {
@@ -45,7 +46,8 @@ const Wrapper& WrapperOf(const SetLook& set) {
        {"props/holders#orb", "props/holders#orb_light", {"print", "paint", "paint", "paint"}}},
       {"Roblox", {"props/holders#stack", "props/holders#stack_light", {"paint", "paint", "paint"}}},
   };
-  return kWrappers.at(kWrappers.contains(set.foil) ? set.foil : "Standart");
+  if (!kWrappers.contains(set.foil)) throw Error("the foil variant {} has no wrapper", set.foil);
+  return kWrappers.at(set.foil);
 }
 
 }  // namespace

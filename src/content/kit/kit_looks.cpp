@@ -94,12 +94,9 @@ void AddSparkles(Node* canvas) {
 
 /// The card advertises the game's own toys: a set by chance.
 std::vector<Ref<Node>> AddToys(Node* canvas) {
-  std::vector<const SetLook*> sets;
-  for (const auto& set : Service<Catalogue>().sets()) {
-    if (set.look.toys.size() == std::size(kToySpots)) sets.push_back(&set.look);
-  }
+  const SetLook& set = Random::Pick(Service<Catalogue>().sets()).look;
   std::vector<Ref<Node>> toys;
-  for (const ToyLook& toy : Random::Pick(sets)->toys) toys.push_back(AddModel(canvas, toy.model));
+  for (const ToyLook& toy : set.toys) toys.push_back(AddModel(canvas, toy.model));
   return toys;
 }
 

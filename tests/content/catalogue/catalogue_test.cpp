@@ -1,6 +1,5 @@
 #include "content/catalogue/catalogue.h"
 
-#include "engine/assets/assets.h"
 #include "engine/scene/random.h"
 #include "game/collection/model_set_system.h"
 #include "game/flow/database.h"
@@ -15,19 +14,8 @@ namespace {
 
 using testing::HasSubstr;
 
-// The authored sets and walls, each set with five stand-in toys: how the collection unfolds does
-// not depend on what the toys look like.
 ModelSetData AuthoredCollection() {
-  CatalogueText text;
-  text.Read("sets", *Asset<std::string>("sets/sets"));
-  text.Read("walls", *Asset<std::string>("sets/walls"));
-  for (CatalogueText::Set& set : text.sets) {
-    set.look.toys.resize(ModelSet::kToysPerSet);
-    for (size_t i = 0; i < set.look.toys.size(); ++i) {
-      set.look.toys[i].name = ToString(set.look.type) + std::to_string(i);
-    }
-  }
-  ModelSetData data = Catalogue(text).BuildModelSetData();
+  ModelSetData data = Service<Catalogue>().BuildModelSetData();
   data.SortFromConfig();
   return data;
 }
@@ -116,7 +104,9 @@ TEST_F(CatalogueTest, AFaultInTheTextIsNamed) {
       {set + "order 1 6", "no toy 6"},
       {set + "toys pets cat 0 cat 1", "another toy is named cat"},
       {set + "toys pets cat 0", "Pets needs exactly five toys"},
-      {set + "palette ff0000 00ff00 0000ff ffffff", "Pets needs variants"},
+      {set, "Pets needs exactly five toys"},
+      {set + "toys pets a 0 b 0 c 1 d 1 e 2\npalette ff0000 00ff00 0000ff ffffff",
+       "Pets needs variants"},
       {"repeat 0 4 5 9", "8 sets do not fill a wall"},
       {"wall attic ff0000 large", "\"large\" is one word too many"},
   };
@@ -124,6 +114,13 @@ TEST_F(CatalogueTest, AFaultInTheTextIsNamed) {
     EXPECT_THAT([&] { CatalogueText().Read("file", text); },
                 testing::ThrowsMessage<Error>(HasSubstr(message)));
   }
+}
+
+TEST_F(CatalogueTest, AnUnknownVariantIsNamed) {
+  CatalogueText text{.sets = Service<Catalogue>().sets()};
+  text.sets[1].look.crash = "Catapult";
+  EXPECT_THAT([&] { Catalogue{text}; },
+              testing::ThrowsMessage<Error>(HasSubstr("Mages names the variant \"Catapult\"")));
 }
 
 TEST_F(CatalogueTest, AGlitterLineMakesAnAnimatedSticker) {

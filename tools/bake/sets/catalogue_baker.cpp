@@ -4,18 +4,12 @@
 
 #include "bake/bake_job.h"
 #include "bake/model/interpreter.h"
-#include "engine/core/error.h"
 
 namespace eggshelf {
 namespace {
 
 std::string ListToys(BakeJob& job, const std::string& path) {
-  std::string text;
-  try {
-    text = job.Include(path);
-  } catch (const Error&) {
-    return "";  // Not made yet; the catalogue decides what becomes of a set without toys.
-  }
+  const std::string text = job.Include(path);
   const modelling::RecipeBook book(path, text, [&](const auto& used) { return job.Include(used); });
   std::string toys;
   for (const modelling::RecipeBook::Entry& model : book.models()) {

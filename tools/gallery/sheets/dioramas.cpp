@@ -24,7 +24,6 @@ void DrawDioramas(Gallery& gallery) {
       if (!gallery.IsAskedFor(ToString(set.type))) continue;
       const auto build = [&](Node* root) {
         const Node* diorama = Instantiate(*Asset(DioramaTemplate(set)), root);
-        if (set.toys.empty()) return;
         Node* spot = diorama->GetAllInChildren<LocationSpot>().back()->linkPoint;
         AddModel(spot, set.toys.front().model)->SetLocalScale(location_stage::kToyScale);
       };

@@ -23,7 +23,6 @@ constexpr float kFacingPerUnit = 22;  // Degrees that a toy off the middle turns
 
 /// A set's diorama has the name of its toy file.
 std::string ModelOf(const SetLook& set) {
-  if (set.toys.empty()) return kPlainModel;
   const std::string& toy = set.toys.front().model;
   const size_t slash = toy.find('/');
   const std::string key = "dioramas" + toy.substr(slash, toy.find('#') - slash);
