@@ -10,6 +10,7 @@
 #include "game/shelves/shelf_item.h"
 #include "game/shelves/shelves_container.h"
 #include "game/toy/link_model.h"
+#include "kit/qk_manager.h"
 #include "support/collection_test.h"
 
 namespace eggshelf {
@@ -73,6 +74,21 @@ TEST_F(FinishGameCommandTest, AToyIsShelvedSavedAndReportedOnceHoweverOftenThePl
   Shelve();
   EXPECT_TRUE(
       Shelves().GetShelfItemByNameAndShelfId(name, 0)->modelParts[0]->IsActiveInHierarchy());
+}
+
+TEST_F(FinishGameCommandTest, ARatingIsAskedForAfterTheFirstLevelOnly) {
+  Prepare();
+  Load();
+  int requests = 0;
+  QKManager::Instance().OnTracked.Subscribe(&Save(), [&](const AnalyticsEvent& event) {
+    requests += event.name == "rate_app_requested";
+  });
+  for (const int toy : {0, 1}) {
+    FinishLevel(0, toy);
+    Shelve();
+    GoOn();
+    EXPECT_EQ(requests, 1);
+  }
 }
 
 TEST_F(FinishGameCommandTest, OnlyAToyThatLeavesItsSetCompleteIsCelebrated) {
