@@ -32,6 +32,8 @@ class ModelSetSystem : public Singleton<ModelSetSystem> {
   Sequence PreloadBakedStickers();
   /// Starts on the egg and the variants of the set that the next level unlocks, if any.
   void PreloadNextEgg();
+  /// Nothing is left to do: `PreloadNextEgg` has seen to it.
+  void LoadNextEgg() const {}
   /// Draws this level's sticker packs into the stash and starts loading their pictures.
   void LoadStickers();
 

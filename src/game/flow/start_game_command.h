@@ -12,6 +12,8 @@ class StartGameCommand : public Component, public ICommand {
   void Stop() override;
 
   void TrackEventLevelStart() const;
+  /// The level launches by itself, so a play button has nothing to add.
+  void OnPlayButtonClickedHandler() const {}
 
  private:
   Sequence Launching();
