@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/scene.h"
+#include "kit/ads/ads_manager.h"
 #include "kit/built_in_provider.h"
 #include "kit/promo/cross_promo.h"
 
@@ -37,6 +38,11 @@ void QKManager::Init(const QuorKitConfig& startConfig) {
 void QKManager::TrackEvent(const AnalyticsEvent& event) {
   provider->Track(event);
   OnTracked(event);
+}
+
+bool QKManager::ShowInterstitialWithPopup(const std::string& place, int countdown,
+                                          const Action& onStart, Action onClose) {
+  return AdsManager::ShowInterstitialWithTimerPopUp(place, countdown, onStart, std::move(onClose));
 }
 
 void QKManager::Log(const std::string& message) const {

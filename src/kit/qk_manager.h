@@ -26,6 +26,11 @@ class QKManager {
   void TrackEvent(const AnalyticsEvent& event);
   Event<const AnalyticsEvent&> OnTracked;
 
+  /// An interstitial after a countdown of whole seconds. False when none is ready, and then neither
+  /// action runs.
+  static bool ShowInterstitialWithPopup(const std::string& place, int countdown,
+                                        const Action& onStart, Action onClose);
+
   /// The kit's own log, which is written only when the setting `kitLogging` is on.
   void Log(const std::string& message) const;
 

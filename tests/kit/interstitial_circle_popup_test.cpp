@@ -20,8 +20,8 @@ class CountdownPopupTest : public KitTest {
   }
 
   bool Request(const std::string& place, int countdown) {
-    return AdsManager::ShowInterstitialWithTimerPopUp(place, countdown, {},
-                                                      [=, this] { closed.push_back(place); });
+    return QKManager::ShowInterstitialWithPopup(place, countdown, {},
+                                                [=, this] { closed.push_back(place); });
   }
   static auto& popup() { return QuorKitInterstitialCirclePopup::GetInstance(); }
 

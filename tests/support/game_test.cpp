@@ -2,6 +2,7 @@
 
 #include "content/game_scene.h"
 #include "engine/core/error.h"
+#include "engine/platform/application.h"
 #include "engine/storage/preferences.h"
 #include "kit/quor_kit_app.h"
 
@@ -10,6 +11,7 @@ namespace eggshelf {
 void GameTest::Launch(const RobotPlan& plan) {
   RestartWorld(plan.seed);
   Service<Preferences>().Open(TempFolder());
+  Service<Application>().isDevelopmentRun = isDevelopmentRun;
   QuorKitApp::Start();
   StartGameScene();
   player_ = Player::Join(plan);

@@ -34,6 +34,9 @@ class GameTest : public WorldTest {
   /// Runs the game until a gesture of the robot's is over.
   void Do(Sequence gesture);
 
+  /// Launches with the developer tools, as `--dev` does.
+  bool isDevelopmentRun = false;
+
  private:
   Ref<Player> player_;
 };

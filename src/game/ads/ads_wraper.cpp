@@ -9,6 +9,7 @@ namespace {
 
 struct AdsProcess {
   bool isRunning = false;
+  Ref<AdsScreen> simulation;
 };
 
 bool IsSimulated() { return Service<Application>().isDevelopmentRun; }
@@ -26,6 +27,7 @@ void AdsWraper::ShowRewarded(const std::string& place, std::function<void(bool)>
     Service<AdsProcess>().isRunning = false;
   };
   if (IsSimulated()) {
+    Service<AdsProcess>().simulation = &AdsScreen::Instance();
     AdsScreen::Instance().Show(place, close);
   } else {
     QuorKit::showRewarded(place, close);
@@ -36,6 +38,10 @@ void AdsWraper::TrackRewardedOffer(const std::string& place) {
   QuorKit::trackRewardedOffer(place, "", QKEventLimit::Enabled);
 }
 
-bool AdsWraper::IsAdsProcess() { return Service<AdsProcess>().isRunning; }
+bool AdsWraper::IsAdsProcess() {
+  const AdsProcess& process = Service<AdsProcess>();
+  // A simulated one that went with a reloaded scene never reports its end.
+  return process.isRunning && (!IsSimulated() || process.simulation);
+}
 
 }  // namespace eggshelf

@@ -8,7 +8,7 @@ namespace eggshelf {
 
 void QuorPromoManager::Show() {
   const QuorKitGameConfig& config = QuorKit::gameConfig();
-  if (config.quorPromoEnabled != 1 || PlayerData::Instance().globalLevel.Value <= 0) return Hide();
+  if (config.quorPromoEnabled == 0 || PlayerData::Instance().globalLevel.Value <= 0) return Hide();
   QuorPromoManager* manager = Find();
   if (!manager) return;
   manager->StopSequences();

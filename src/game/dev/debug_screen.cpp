@@ -1,6 +1,7 @@
 #include "game/dev/debug_screen.h"
 
 #include <charconv>
+#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -49,7 +50,9 @@ void DebugScreen::InitializeToggles() {
     old->node()->SetActive(false);  // Gives up its place in the list at once.
     Destroy(old->node());
   }
-  for (const auto& set : Collection().modelSetList) {
+  // A repeated set must stay where it is: only its own wall has its shelf.
+  for (const auto& set :
+       Collection().modelSetList | std::views::take(ModelSetData::DefaultSetsCount)) {
     toggles_.push_back(Instantiate(toggleTemplate, togglesSpot)->Get<DebugCollectionToggle>());
     toggles_.back()->Initilalize(set);
   }

@@ -32,7 +32,7 @@ class DebugScreen : public Component {
 
   void Show();
   void Hide();
-  /// One toggle for each set of the collection.
+  /// One toggle for each set of the collection, less those that further walls repeat.
   void InitializeToggles();
   void UpdateToggleState();
   void OpenSaveKeeper();

@@ -5,6 +5,7 @@
 #include "game/flow/command_invoker.h"
 #include "game/flow/launch_level_command.h"
 #include "game/flow/start_game_command.h"
+#include "game/input/item_chooser_lock.h"
 #include "game/save/game_stash.h"
 
 namespace eggshelf {
@@ -22,6 +23,8 @@ struct Launches {
 void Runtime::Setup() {
   Service<Application>().targetFrameRate = kTargetFrameRate;
   Service<ShaderGlobals>().SetFloat("_UseGreen", GameStash::Get().useGreen ? 1 : 0);
+  // A reload destroys the screen that held the lock without hiding it.
+  ItemChooserLock::Get().IsDisabled = false;
 }
 
 void Runtime::StartGame() { CommandInvoker::Instance().ExecuteCommand<StartGameCommand>(true); }

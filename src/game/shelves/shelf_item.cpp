@@ -71,6 +71,11 @@ void ShelfItem::InitializeStickers() {
   stickerInitialized_ = true;
 }
 
+Sequence ShelfItem::InitializeStickersAsync() {
+  co_await LoadStickerPictures(SavedStickersOf(node()->name, ShelfId));
+  InitializeStickers();
+}
+
 void ShelfItem::ClearActiveStickers() { Destroy(std::exchange(stickers_, nullptr).get()); }
 
 void ShelfItem::ResetStickers() {

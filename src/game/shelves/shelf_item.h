@@ -46,6 +46,8 @@ class ShelfItem : public Component {
 
   /// Puts the saved stickers on, unless it wears them already.
   void InitializeStickers();
+  /// The same once their pictures have been loaded in the background.
+  Sequence InitializeStickersAsync();
   void ClearActiveStickers();
   /// Takes them off, and has the next `Show` read the save again.
   void ResetStickers();

@@ -7,6 +7,7 @@
 #include "game/loading/asset_load_utility.h"
 #include "game/shelves/shelf.h"
 #include "game/shelves/shelf_item.h"
+#include "game/shelves/shelves_container.h"
 
 namespace eggshelf {
 
@@ -51,9 +52,11 @@ void ShelvesKeeper::UpdateShelfProjections(const ShelfKeeperView& view) {
 }
 
 void ShelvesKeeper::InitializeStickers() {
+  // The wall itself is hidden meanwhile, which would stop its sequences.
+  ShelvesContainer& host = ShelvesContainer::Instance();
   // A level that was never finished leaves stickers in the save that no silhouette should wear.
   for (ShelfItem* item : shelfItems_) {
-    if (item->IsOwned()) item->InitializeStickers();
+    if (item->IsOwned()) host.StartSequence(item->InitializeStickersAsync());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/collection/model_set_system.h"
+#include "game/loading/asset_load_utility.h"
 #include "game/save/player_data.h"
 #include "game/stickers/baked_sticker.h"
 #include "game/stickers/sticker_atlas.h"
@@ -72,14 +73,39 @@ void DropLeftoverStickers(std::string_view toyName, int shelfId) {
   if (std::erase_if(player.savedStickers.Value, isLeftover) > 0) player.savedStickers.Save();
 }
 
+Sequence LoadStickerPictures(SavedStickers records) {
+  const StickersCollectionData& art = ModelSetSystem::Instance().stickersCollection;
+  std::vector<LoadHandle> loads;
+  for (const saved::SavedSticker& record : records) {
+    if (!art.HasSprite(record.stickerName)) continue;
+    loads.push_back(AssetLoadUtility::PreloadAssetAsync(art.GetSpriteByName(record.stickerName)));
+    const AssetRef<Texture> map = art.GetSDFTextureByName(record.sdfTextureName);
+    if (map) loads.push_back(AssetLoadUtility::PreloadAssetAsync(map));
+  }
+  for (const LoadHandle& load : loads) co_await load;
+}
+
+Sequence LoadStickerAsync(Ref<BakedSticker> sticker, int id, saved::SavedSticker savedSticker) {
+  const SavedStickers records{savedSticker};
+  co_await LoadStickerPictures(records);
+  if (!sticker) co_return;
+  const std::vector<Loaded> loaded = Load(records);
+  if (loaded.empty()) {
+    Destroy(sticker->node());
+  } else {
+    sticker->Create(id, savedSticker, *loaded[0].sprite, loaded[0].glitterMap);
+  }
+}
+
 std::vector<Ref<Node>> RecreateStickers(Node* body, const Template& stickerTemplate,
                                         const SavedStickers& records) {
   std::vector<Ref<Node>> nodes;
-  for (const Loaded& sticker : Load(records)) {
+  for (const saved::SavedSticker& record : records) {
     Node* node = Instantiate(stickerTemplate, body);
     node->SetLayerRecursively(body->layer);
-    node->Get<BakedSticker>()->Create(std::ssize(nodes), *sticker.record, *sticker.sprite,
-                                      sticker.glitterMap);
+    // Not on the sticker itself, whose toy may be out of sight for now.
+    ModelSetSystem::Instance().StartSequence(
+        LoadStickerAsync(node->Get<BakedSticker>(), std::ssize(nodes), record));
     nodes.push_back(node);
   }
   return nodes;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/sequence.h"
 #include "game/save/saved_records.h"
 
 namespace eggshelf {
 
+class BakedSticker;
 class Node;
 struct Template;
 
@@ -20,8 +22,13 @@ SavedStickers SavedStickersOf(std::string_view toyName, int shelfId);
 /// else what is on its second copy.
 void DropLeftoverStickers(std::string_view toyName, int shelfId);
 
-/// One copy of the template, which carries a `BakedSticker`, for each record. `body` has the space
-/// of the toy's model. A sticker whose picture or mesh is lost is left out.
+/// Ends when the pictures that the records name are loaded; at once, if they are already.
+Sequence LoadStickerPictures(SavedStickers records);
+/// Shows the record once its pictures are loaded. If one is lost, the sticker is removed.
+Sequence LoadStickerAsync(Ref<BakedSticker> sticker, int id, saved::SavedSticker savedSticker);
+
+/// One copy of the template, which carries a `BakedSticker`, for each record; each fills itself in
+/// by `LoadStickerAsync`. `body` has the space of the toy's model.
 std::vector<Ref<Node>> RecreateStickers(Node* body, const Template& stickerTemplate,
                                         const SavedStickers& records);
 /// The same for a toy in a crowd: one new child, which is one draw of a few dozen triangles a

@@ -17,6 +17,7 @@ class StickersCollectionData {
 
   /// Builds the tables; the first picture of a name wins.
   void PrepareRawData();
+  bool HasSprite(const std::string& name) const { return sprites_.contains(name); }
   /// Raises an error for an unknown name.
   const AssetRef<Sprite>& GetSpriteByName(const std::string& name) const;
   /// An empty reference for an empty or unknown name.

@@ -11,6 +11,7 @@
 #include "game/collection/model_set_system.h"
 #include "game/dev/debug_collection_toggle.h"
 #include "game/dev/debug_screen.h"
+#include "game/dev/debug_time.h"
 #include "game/dev/keeper/keeper_screens.h"
 #include "game/dev/keeper/save_entry_ui.h"
 #include "game/save/game_stash.h"
@@ -171,6 +172,12 @@ TEST_F(DevToolsTest, ADamagedSnapshotChangesNothingAndDoesNotQuit) {
   }
   EXPECT_EQ(Service<Preferences>().GetString("level"), level);
   EXPECT_FALSE(Service<Application>().quitRequested());
+}
+
+TEST_F(DevToolsTest, AStopwatchScopeLogsOnceEvenIfEndedEarly) {
+  warnings.clear();
+  DebugTime("Baking", DebugTime::TypeMessage::Waring).Dispose();
+  EXPECT_THAT(warnings, ElementsAre(MatchesRegex("Baking: [0-9.]+ s")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+#include <csignal>
 #include "engine/storage/preferences.h"
 #include "game/dev/save_data_example.h"
 #include "support/world_test.h"
@@ -45,6 +47,25 @@ TEST_F(SaveDataTest, ABadFileIsAClearError) {
     EXPECT_THAT(load,
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(reason), HasSubstr("bad.uml"))));
   }
+}
+
+TEST_F(SaveDataTest, AFailedSaveLeavesTheEarlierFileWhole) {
+  const FilePath file = TempFolder() / "kept.uml";
+  SaveData data;
+  data.Set("eggs", 3);
+  data.Save(file);
+
+  // As on a disk that fills up halfway.
+  data.Set("long", std::string(4096, 'x'));
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1024, usual.rlim_max};
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(data.Save(file), std::runtime_error);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+  EXPECT_EQ(SaveData::Load(file).GetValue<int>("eggs"), 3);
 }
 
 }  // namespace

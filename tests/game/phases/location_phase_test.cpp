@@ -10,10 +10,12 @@
 #include "game/phases/location/location_model.h"
 #include "game/phases/location/location_spot.h"
 #include "game/phases/location/object_dragger.h"
+#include "game/phases/sticker/sticker_phase.h"
 #include "game/save/player_data.h"
 #include "game/screens/phases/phase_screen.h"
 #include "game/screens/tutorials/tutorials_screen.h"
 #include "game/stickers/sticker.h"
+#include "game/stickers/sticker_model.h"
 #include "game/toy/level_toy.h"
 #include "game/toy/link_model.h"
 #include "support/phase_test.h"
@@ -162,6 +164,29 @@ TEST_F(LocationPhaseTest, EveryDioramaKeepsItsBudgetAndHasSpotsThatAFingerCanTel
     }
     Destroy(root);
   }
+}
+
+using OwnToyTest = PhaseTest;
+
+TEST_F(OwnToyTest, WithoutALevelsToyTheLastPhasesPlayWithOneOfTheirOwn) {
+  const auto withToy = [](Template phase) {
+    return Template{phase.name, [phase](Node* root) {
+                      phase.build(root);
+                      const auto& look = GameStash::Get().set->modelInfos.front()->modelTemplate;
+                      Node* toy = Instantiate(*AssetLoadUtility::GetPreloadedAsset(look), root);
+                      toy->SetActive(false);
+                      if (auto* location = root->Get<LocationPhase>())
+                        location->locationModel = toy->Get<LocationModel>();
+                    }};
+  };
+  StickerPhase* stickers = Start<StickerPhase>(withToy(StickerPhaseTemplate()));
+  RunFor(1);
+  EXPECT_TRUE(stickers->stickerModel()->IsActiveAndEnabled());
+  stickers->End();
+
+  const LocationPhase* location = Start<LocationPhase>(withToy(LocationPhaseTemplate()));
+  RunFor(1);
+  EXPECT_THAT(location->locationModel->node()->position(), IsNear(location->modelSpot->position()));
 }
 
 }  // namespace

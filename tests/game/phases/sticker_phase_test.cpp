@@ -16,6 +16,8 @@
 #include "game/stickers/saved_stickers.h"
 #include "game/stickers/sticker.h"
 #include "game/stickers/sticker_model.h"
+#include "kit/ads/house_card.h"
+#include "kit/qk_manager.h"
 #include "kit/quor_kit.h"
 #include "support/game_test.h"
 
@@ -78,6 +80,7 @@ TEST_F(StickerPhaseTest, AStickerIsSavedWithItsMeshAndLiesInTheSamePlaceAfterAKi
   ASSERT_EQ(Saved().size(), 2u);
   EXPECT_EQ(Saved()[1].stickerMeshIndex, 1);
   const auto nodes = RecreateStickers(CreateNode("Body"), BakedStickerTemplate(), Saved());
+  RunFrames(2);
   const Bounds again = nodes.at(1)->GetInChildren<MeshRenderer>()->bounds();
   EXPECT_THAT(again.min, IsNear(stuck.min, 0.005f));
   EXPECT_THAT(again.max, IsNear(stuck.max, 0.005f));
@@ -168,6 +171,23 @@ TEST_F(StickerPhaseTest, TheScrollingTrayTellsASwipeFromAGrip) {
   Do(robot().TapElement(nextButton));
   EXPECT_TRUE(phase->IsCompleted());
   EXPECT_THAT(messages, Contains(StartsWith("Reward fail: ")).Times(1));
+}
+
+TEST_F(StickerPhaseTest, ALevelGoesOnAfterTheInterstitialsOfTheChoiceAndOfTheStickers) {
+  Launch();
+  QKManager::Instance().config.interstitialAvailable = true;
+  QuorKitGameConfig& config = QuorKit::gameConfig();
+  config.interAfterChooseEgg = config.levelInterAfterChooseEgg = 1;
+  config.interAfterStickerPhase = config.levelInterAfterStickerPhase = 1;
+  for (const TypeScreen waiting :
+       {TypeScreen::CHOICE_PHASE_SCREEN, TypeScreen::STICKER_PHASE_SCREEN}) {
+    const auto card = [] { return Scene::Current().Find<HouseCard>(); };
+    PlayUntil(card);
+    RunFor(card()->duration - 0.5f);
+    EXPECT_EQ(Situation::Now().screen, waiting);
+    RunFor(1);
+    EXPECT_NE(Situation::Now().screen, waiting);
+  }
 }
 
 }  // namespace

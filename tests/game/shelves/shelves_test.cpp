@@ -1,3 +1,4 @@
+#include <ranges>
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -250,6 +251,31 @@ TEST_F(ShelvesTest, PagingThroughFullStickeredWallsStaysWithinTheFrameBudget) {
   EXPECT_GT(most.triangles, 40'000);
   EXPECT_LE(most.triangles, 80'000);
   EXPECT_LE(most.draws, 250);
+}
+
+TEST_F(ShelvesTest, WhatIsPutOnAWallForShowGoesAgain) {
+  Prepare();
+  Load();
+  Shelves().Show(0);
+  const size_t before = Shelves().node()->Descendants().size();
+  const Ref<Node> diorama = CreateNode("Diorama"), toy = CreateNode("Toy");
+  Shelves().GetRealLocation(diorama);
+  Shelves().GetRealModels({toy});
+  Shelves().SpawnFx(kZero);
+  Shelves().StartSequence(Shelves().ActiveKeeper()->ShowAllShelveEnvironemts(0.2f));
+  RunFor(1);
+  EXPECT_FALSE(
+      std::ranges::all_of(std::views::iota(0, 10), [](int i) { return IsDecorated(ShelfAt(i)); }));
+  RunFor(1.5f);
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(IsDecorated(ShelfAt(i)));
+
+  Shelves().ActiveKeeper()->HideAllShelveEnvironemts();
+  RunFor(0.5f);
+  EXPECT_FALSE(IsDecorated(ShelfAt(0)));
+  Shelves().Hide();
+  RunFrames();
+  EXPECT_FALSE(diorama || toy);
+  EXPECT_EQ(Shelves().node()->Descendants().size(), before);
 }
 
 }  // namespace

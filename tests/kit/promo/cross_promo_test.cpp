@@ -10,6 +10,7 @@
 #include "game/ads/quor_promo_manager.h"
 #include "kit/kit_test.h"
 #include "kit/promo/cross_promo_service.h"
+#include "kit/promo/promo_box_resizer.h"
 #include "kit/promo/small_video.h"
 
 namespace eggshelf {
@@ -201,6 +202,16 @@ TEST_F(CrossPromoTest, PlainHttpIsRefusedBeyondTheLoopbackAddress) {
     StartKit(Json{{"promoEndpoint", endpoint}}.dump());
     EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("must be https"))) << endpoint;
   }
+}
+
+TEST_F(CrossPromoTest, TheBoxIsAsLargeAsThePublisherAsks) {
+  LaunchWith({});
+  auto* check = Scene::Current().Find<PromoBoxResizer>(Inactive::Include);
+  check->Recalculate();
+  EXPECT_EQ(check->status, "Ref 1080×1920 (canvas) | need ≥ 473 px | current 474×474 px | OK");
+  check->overrideReferenceResolution = true;
+  check->Recalculate();
+  EXPECT_THAT(check->status, EndsWith("need ≥ 630 px | current 474×474 px | TOO SMALL"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface_tweens.h"
 #include "game/collection/model_set.h"
 #include "game/save/game_stash.h"
 #include "game/screens/controls/pointer_detecter.h"
@@ -15,11 +16,13 @@
 #include "game/screens/finish/open_shelf_keeper_screen.h"
 #include "game/screens/finish/shelves_screen.h"
 #include "game/screens/finish/shelves_transit_widget.h"
+#include "kit/promo/cross_promo.h"
 #include "kit/texts/localization_text.h"
 
 namespace eggshelf {
 namespace {
 
+constexpr Place kCaptionPlace{anchor::kBottom, {0, 250}, {1080, 500}};
 constexpr Place kNamePlace{anchor::kBottom, {0, 385}, {660, 120}};
 constexpr Vec2 kEggFocus{0, 70};
 
@@ -50,6 +53,23 @@ void AddProgressBar(CollectionProgressScreen* screen) {
   screen->OnFill.Subscribe(screen, [fill](float share) { fill->fillAmount = share; });
 }
 
+/// The promotion takes the lower left corner, and the caption makes way while it is there.
+void AddPromotion(Node* screen, RectTransform* caption) {
+  constexpr float kMargin = 20;
+  constexpr float kNarrowScale = 0.72f;
+  constexpr float kSeconds = 0.25f;
+  const Node* promotion = AddPromoBox(screen, anchor::kBottomLeft, kPromoBoxSize / 2.f + kMargin);
+  const Vec2 home = caption->anchoredPosition();
+  ui::WhenShown(screen, [=] {
+    caption->SetAnchoredPosition(home);
+    caption->node()->SetLocalScale(1);
+  });
+  ui::WhenShown(promotion->Get<CrossPromo>()->promoRect->node(), [=] {
+    tween::AnchoredMove(caption, home + Vec2{(kPromoBoxSize.x + kMargin) / 2, 0}, kSeconds);
+    tween::Scale(caption->node(), kNarrowScale, kSeconds);
+  });
+}
+
 }  // namespace
 
 Node* AddFinishScreen(Node* canvas) {
@@ -60,11 +80,12 @@ Node* AddFinishScreen(Node* canvas) {
   ui::AddBalloons(root);
   ui::AddTitle(root, Hue::Red, "@finish_title");
 
-  const Ref<Text> name = ui::AddNamePlate(root, kNamePlace);
+  RectTransform* caption = RectTransform::AddChild(root, "Caption", kCaptionPlace);
+  const Ref<Text> name = ui::AddNamePlate(caption->node(), kNamePlace);
   Node* plate = name->node()->parent();
   ui::SpringIn(plate, 0.35f);
   screen->starImage = ui::AddIcon(plate, "star", {anchor::kLeft, {-14, 8}, {160, 160}});
-  ui::AddTapToContinue(root);
+  ui::AddTapToContinue(caption->node());
   const Ref<ParticleSystem> confetti = ui::AddConfettiCannons(root);
   ui::WhenShown(root, [name, confetti] {
     name->text = TitleOfPlayedToy();
@@ -72,7 +93,7 @@ Node* AddFinishScreen(Node* canvas) {
   });
 
   screen->pointerDetecter = ui::AddTapArea(root);
-  AddPromoBox(root, anchor::kBottomLeft, kPromoBoxSize / 2.f + Vec2{20, 240});
+  AddPromotion(root, caption);
   return root;
 }
 

@@ -16,6 +16,8 @@ constexpr Vec2 kRowSize{720, 150};
 constexpr Vec2 kTrackSize{230, 116};
 constexpr float kKnobTravel = 56;
 constexpr int kStars = 5;
+/// Under the wallet. Taps in the other corner count towards the diagnostics menu.
+constexpr Place kGearPlace{anchor::kTopRight, {-100, -205}, {150, 150}};
 
 /// The whole row is the switch, so that it is hard to miss.
 template <class Switch>
@@ -56,7 +58,7 @@ Node* AddSettingsScreen(Node* canvas) {
   Node* root = RectTransform::AddCover(canvas, "Settings")->node();
   root->SetActive(false);
   SettingsScreen* screen = root->Add<SettingsScreen>();
-  screen->settingsButton = ui::AddRoundButton(root, Hue::Blue, ui::kCornerButtonPlace, "gear");
+  screen->settingsButton = ui::AddRoundButton(root, Hue::Blue, kGearPlace, "gear");
   screen->groupButton = screen->settingsButton->node()->Add<CanvasGroup>();
 
   screen->group = ui::AddGroup(root, "Panel");
@@ -76,7 +78,7 @@ Node* AddSettingsScreen(Node* canvas) {
   screen->exitSettingsButton =
       ui::AddButton(panel, Hue::Green, {anchor::kBottom, {0, 10}, {380, 170}}, "", "check");
   if (!QKManager::Instance().config.supportUrl.empty()) {
-    Button* help = ui::AddRoundButton(sheet, Hue::Blue, ui::kCornerButtonPlace, "help");
+    Button* help = ui::AddRoundButton(sheet, Hue::Blue, kGearPlace, "help");
     help->node()->Add<SupportButton>();
   }
   return root;

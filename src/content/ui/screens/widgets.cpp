@@ -40,8 +40,8 @@ Node* AddDeveloperButtons(Node* canvas) {
     return ui::AddRoundButton(root, Hue::Grey, {anchor::kTopRight, {-80, y}, {130, 130}}, icon)
         ->node();
   };
-  addButton("skip", -290)->Add<SkipPhaseButton>();
-  addButton("restart", -430)->Add<RestartButton>();
+  addButton("skip", -370)->Add<SkipPhaseButton>();
+  addButton("restart", -510)->Add<RestartButton>();
   return root;
 }
 

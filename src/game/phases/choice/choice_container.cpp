@@ -28,6 +28,13 @@ bool IsNew(const ModelSet& set) {
   return stash.newSet && set.setType == stash.newSetType && set.shelfId == stash.newSet->shelfId;
 }
 
+/// A prize's set can have moved beyond the built walls, if the sets have been put in another order.
+/// Its egg then waits, for its level could not be finished.
+bool HasShelf(const ModelSet& set) {
+  const ShelvesContainer* shelves = ShelvesContainer::Find();
+  return !shelves || shelves->GetShelfByType(set.setType, set.shelfId);
+}
+
 /// A table that is too short goes on with its last entry.
 float Entry(const std::vector<float>& table, int index) {
   return table.at(std::min<size_t>(std::max(index, 0), table.size() - 1));
@@ -72,7 +79,7 @@ void ChoiceContainer::AddLevelEggs(const ModelSet& set) {
 void ChoiceContainer::AddRewardedEggs() {
   for (const saved::SavedModelSet& record : PlayerData::Instance().savedModelSets.Value) {
     const auto set = Collection().FindModelSet(record.setType, record.shelfId);
-    if (!set) continue;
+    if (!set || !HasShelf(*set)) continue;
     for (const auto& prize : set->RewardedModelInfos()) AddToHeap(*set, prize);
   }
 }
