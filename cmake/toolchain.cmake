@@ -10,10 +10,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-m
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 option(EGGSHELF_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+  -g1 -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
 if(EGGSHELF_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-    -fno-omit-frame-pointer -g1 -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(${sanitizer_flags})
+  add_link_options(${sanitizer_flags})
 endif()
 
 find_program(CCACHE ccache)

@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/platform/application.h"
 #include "engine/storage/preferences.h"
+#include "game/flow/runtime.h"
 #include "kit/quor_kit_app.h"
 
 namespace eggshelf {
@@ -30,6 +31,7 @@ void GameTest::PlayUntilScreen(TypeScreen screen) {
 }
 
 void GameTest::PlayLevels(int count) {
+  if (Runtime::isFirstLaunch()) PlayUntil([] { return !Runtime::isFirstLaunch(); });
   for (int i = 0; i < count; ++i) {
     const int level = Situation::Now().level;
     PlayUntil([&] { return Situation::Now().level > level && Situation::Now().phase; });

@@ -1,0 +1,207 @@
+// Everything that the game reads from outside, damaged at random. A reader may refuse it; it must
+// not crash, hang or allocate without bounds.
+#include <sys/resource.h>
+
+#include <regex>
+
+#include "engine/storage/preferences.h"
+#include "game/dev/keeper/save_provider.h"
+#include "game/dev/keeper/snapshot_files.h"
+#include "game/dev/save_data.h"
+#include "game/save/player_data.h"
+#include "game/stickers/sticker_file.h"
+#include "kit/promo/cross_promo_response.h"
+#include "kit/quor_kit_config.h"
+#include "support/game_test.h"
+#include "whole_game/effort.h"
+#include "whole_game/stored_save.h"
+
+namespace eggshelf {
+namespace {
+
+const std::vector<std::string> kAwkwardNumbers{"-1",   "0",          "7",          "71",
+                                               "1000", "2147483647", "-2147483648"};
+const std::vector<std::string> kAwkwardPieces{
+    "\xff\xff\xff\x7f",   "\xff\xff\xff\xff",    "1e999", "null", "\"\"", "[]", "{}", "../",
+    std::string(4, '\0'), std::string(3000, '[')};
+
+class BadInputTest : public GameTest {
+ protected:
+  template <class List>
+  const auto& Any(const List& list) {
+    return *std::next(list.begin(), chance.Range(0, static_cast<int>(list.size())));
+  }
+
+  std::string Damaged(std::string bytes) {
+    for (int edits = chance.Range(1, 4); edits > 0 && !bytes.empty(); --edits) {
+      const size_t at = chance.Range(0, static_cast<int>(bytes.size()));
+      const std::string& piece = Any(chance.Value() < 0.5f ? kAwkwardPieces : kAwkwardNumbers);
+      switch (chance.Range(0, 5)) {
+        case 0:
+          bytes[at] ^= 1 << chance.Range(0, 8);
+          break;
+        case 1:
+          bytes.replace(at, piece.size(), piece);
+          break;
+        case 2:
+          bytes.insert(at, piece);
+          break;
+        case 3:
+          bytes.erase(at, chance.Range(1, 30));
+          break;
+        default:
+          bytes.resize(at);
+      }
+    }
+    return bytes;
+  }
+
+  /// Still well-formed, but with one number or name out of range.
+  std::string OutOfRange(std::string json) {
+    static const std::regex kValue(R"(:(-?[0-9][0-9.e+-]*|"[a-zA-Z][^"]*"))");
+    const std::vector<std::smatch> values(std::sregex_iterator(json.begin(), json.end(), kValue),
+                                          {});
+    if (values.empty()) return json;
+    const std::smatch& value = Any(values);
+    const bool isText = value.str(1).front() == '"';
+    return json.replace(value.position(1), value.length(1),
+                        isText ? "\"nobody\"" : Any(kAwkwardNumbers));
+  }
+
+  void Survives(const std::string& sample, int trials,
+                const std::function<void(std::string)>& read) {
+    read(sample);
+    const long before = PeakKilobytes();
+    for (int i = 0; i < trials; ++i) {
+      try {
+        read(Damaged(sample));
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::logic_error&) {
+        throw;
+      } catch (const std::exception&) {
+        // A refusal; running out of memory or off a list is none.
+      }
+      TakeErrors();
+      warnings.clear();
+      messages.clear();
+    }
+    EXPECT_LT(PeakKilobytes() - before, 1'000'000);
+  }
+
+  /// The same for a reader of the file at `path`.
+  void SurvivesFile(const FilePath& path, int trials, const std::function<void()>& read) {
+    Survives(ReadFile(path), trials, [&](const std::string& bytes) {
+      WriteFile(path, bytes);
+      read();
+    });
+  }
+
+  void PlayAndQuit(int levels) {
+    Launch({.extras = true});
+    PlayLevels(levels);
+    PlayerData::Instance().SaveAll();
+    RestartWorld();
+  }
+
+  static long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  }
+
+  const int many = Trials(1000, 100'000);
+  RandomSource chance;
+};
+
+TEST_F(BadInputTest, StickerFiles) {
+  PlayAndQuit(1);
+  const FilePath file = *std::filesystem::directory_iterator(TempFolder() / "Stickers");
+  Survives(ReadFile(file), many, [](const std::string& bytes) {
+    const Mesh mesh = DecodeStickerFile(bytes);
+    for (const uint32_t index : mesh.indices) ASSERT_LT(index, mesh.positions.size());
+  });
+}
+
+TEST_F(BadInputTest, StoredTexts) {
+  PlayAndQuit(1);
+  const auto save = StoredSave(TempFolder());
+  for (const auto& [key, text] : save) {
+    Survives(text, many / save.size(), [&](const std::string& damaged) {
+      RestartWorld();
+      Service<Preferences>().SetString(key, damaged);
+      PlayerData::Instance().SaveAll();
+    });
+  }
+}
+
+TEST_F(BadInputTest, ASaveWithAValueOutOfRangeStillPlays) {
+  PlayAndQuit(6);
+  const auto save = StoredSave(TempFolder());
+  std::set<std::string> keys;
+  for (const auto& entry : save) keys.insert(entry.first);
+  for (int trial = 0; trial < Trials(20, 400); ++trial) {
+    auto edited = save;
+    const std::string& key = *std::next(keys.begin(), trial % keys.size());
+    edited[key] = OutOfRange(edited[key]);
+    SCOPED_TRACE(key + " = " + edited[key].substr(0, 2000));
+    PreferencesFile(TempFolder()).Store(edited, keys);
+    EXPECT_NO_THROW(PlayAndQuit(1));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    RestartWorld();
+  }
+}
+
+TEST_F(BadInputTest, TheDatabaseFile) {
+  PlayAndQuit(1);
+  Survives(ReadFile(TempFolder() / "preferences.db"), many / 20, [&](const std::string& bytes) {
+    RestartWorld();
+    std::filesystem::remove_all(TempFolder());
+    WriteFile(TempFolder() / "preferences.db", bytes);
+    Service<Preferences>().Open(TempFolder());
+    PlayerData::Instance().SaveAll();
+    RunFrames();
+  });
+}
+
+TEST_F(BadInputTest, TheConfiguration) {
+  const FilePath file = TempFolder() / "config.json";
+  WriteFile(file, R"({"eggFlow1": "mag, her", "achieveLevelStep": 4, "gdprApplicable": true,
+                      "promoEndpoint": "http://127.0.0.1:1", "installedApps": ["a://", "b://"]})");
+  SurvivesFile(file, many, [&] { LoadQuorKitConfig(file); });
+}
+
+TEST_F(BadInputTest, ThePromotionResponse) {
+  Survives(R"({"lines": [{"external_id": "a.1", "app_title": "A", "creative_type": "video",
+                          "creative_url": "http://127.0.0.1/a", "hasCatalog": true}, {}]})",
+           many, [](const std::string& body) {
+             for (const auto& line :
+                  CrossPromoResponse::Parse(body).value_or(CrossPromoResponse{}).Lines) {
+               ASSERT_TRUE(!line.HasSafeId() || line.GetLocalName().find('/') == std::string::npos);
+             }
+           });
+}
+
+TEST_F(BadInputTest, XmlSaves) {
+  const FilePath file = TempFolder() / "data.uml";
+  SaveData data;
+  for (const SaveData::Value& value :
+       std::vector<SaveData::Value>{true, 3, 0.5, "text", kUp, kNoRotation}) {
+    data.Set(std::to_string(value.index()), value);
+  }
+  data.Save(file);
+  SurvivesFile(file, many, [&] { SaveData::Load(file); });
+}
+
+TEST_F(BadInputTest, Snapshots) {
+  Launch();
+  PlayLevels(1);
+  WriteSnapshot({.id = "a", .label = "A", .values = ZandleSaveProvider().CreateSave()});
+  SurvivesFile(*std::filesystem::directory_iterator(TempFolder() / "Snapshots"), many, [] {
+    for (const SaveContainer& snapshot : ReadSnapshots())
+      ZandleSaveProvider().RestoreSave(snapshot.values);
+  });
+}
+
+}  // namespace
+}  // namespace eggshelf
