@@ -16,14 +16,7 @@ CrashTest::CrashTest() {
 CrashPhase* CrashTest::PlayHost(ModelSetType type) {
   GameStash::Get().set = std::make_shared<ModelSet>();
   GameStash::Get().set->setType = type;
-  auto* host = Instantiate(CrashPhaseTemplate())->Get<CrashPhase>();
-  host->Initialize(CrashLevelPhase());
-  host->OnComplete.Subscribe(host, [this, host] {
-    ++completions;
-    host->End();
-  });
-  host->Play();
-  return host;
+  return StartHost<CrashPhase>(CrashPhaseTemplate(), CrashLevelPhase());
 }
 
 Vec2 CrashTest::OnScreen(Vec3 world) {

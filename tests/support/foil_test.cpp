@@ -28,14 +28,7 @@ FoilPhase* FoilTest::PlayHost(ModelSetType type) {
   const auto set = GameStash::Get().set = std::make_shared<ModelSet>();
   set->setType = type;
   set->foilMaterials = FoilMaterials(Service<Catalogue>().LookOf(type));
-  auto* host = Instantiate(FoilPhaseTemplate())->Get<FoilPhase>();
-  host->Initialize(FoilLevelPhase());
-  host->OnComplete.Subscribe(host, [this, host] {
-    ++completions;
-    host->End();
-  });
-  host->Play();
-  return host;
+  return StartHost<FoilPhase>(FoilPhaseTemplate(), FoilLevelPhase());
 }
 
 }  // namespace eggshelf

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "game/phases/foil/foil_phase.h"
-#include "support/touch_test.h"
+#include "support/variant_test.h"
 
 namespace eggshelf {
 
 /// The foil step with its real content, on the stage and under the interface.
-class FoilTest : public TouchTest {
+class FoilTest : public VariantTest {
  protected:
   FoilTest();
 
   /// Leaves an egg far from the stand, as the egg choice would. Call it before `Play`.
   static Node* StashEgg();
-  /// Plays the set's variant as the level would: it is ended when it completes.
+  /// Plays the variant of a set of that type.
   template <class Variant>
   Variant* Play(ModelSetType type) {
     return &dynamic_cast<Variant&>(*PlayHost(type)->activePhase());
   }
-
-  int completions = 0;
 
  private:
   FoilPhase* PlayHost(ModelSetType type);

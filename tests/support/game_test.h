@@ -33,6 +33,7 @@ class GameTest : public WorldTest {
   Robot& robot() { return player_->robot(); }
   /// Runs the game until a gesture of the robot's is over.
   void Do(Sequence gesture);
+  static bool CanTap(const Component* element) { return Robot::CanTap(element->node()); }
 
   /// Launches with the developer tools, as `--dev` does.
   bool isDevelopmentRun = false;

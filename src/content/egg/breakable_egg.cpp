@@ -7,7 +7,7 @@
 #include "engine/core/random_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/egg/chocolate_egg.h"
@@ -67,11 +67,19 @@ ChocolateEgg* AddCrumblingEgg(Node* root, EggPartSound sound, int minimumCount) 
   return egg;
 }
 
-std::vector<ChocolateEggSet> ChocolateEggSets() {
-  std::vector<ChocolateEggSet> rows;
+MeshCollider* MakeHittable(Node* piece) {
+  piece->layer = kEggPartLayer;
+  auto* collider = piece->Add<MeshCollider>();
+  collider->mesh = piece->Get<MeshRenderer>()->sharedMesh;
+  return collider;
+}
+
+EggBySet AddEggPlace(Node* holder) {
+  EggBySet egg;
+  egg.chocolateEggPlace = holder->AddChild("EggPlace");
   for (const CatalogueText::Set& set : Service<Catalogue>().sets())
-    rows.push_back({set.look.type, ChocolateEggTemplate(set.look)});
-  return rows;
+    egg.chocolateEggSets.push_back({set.look.type, ChocolateEggTemplate(set.look)});
+  return egg;
 }
 
 EggSpot* AddEggSpot(Node* parent) {

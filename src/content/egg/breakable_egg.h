@@ -7,14 +7,15 @@
 #include "content/catalogue/set_look.h"
 #include "content/models/model_nodes.h"
 #include "engine/scene/layer.h"
-#include "game/egg/chocolate_egg_set.h"
 #include "game/feedback/egg_part_sound.h"
+#include "game/phases/egg_by_set.h"
 
 namespace eggshelf {
 
 class BreakableShell;
 class ChocolateEgg;
 class EggSpot;
+class MeshCollider;
 
 /// The layer of live egg parts, which is all that tools and shots should meet.
 inline constexpr Layer kEggPartLayer = FreeLayer(0);
@@ -31,8 +32,11 @@ std::vector<Node*> AddShellParts(BreakableShell& shell, const std::string& model
 /// `minimumCount` parts fall together.
 ChocolateEgg* AddCrumblingEgg(Node* root, EggPartSound sound, int minimumCount);
 
-/// Every set's own egg, for `EggBySet`.
-std::vector<ChocolateEggSet> ChocolateEggSets();
+/// Lets tools and shots meet a piece of a model, in the shape that it shows.
+MeshCollider* MakeHittable(Node* piece);
+
+/// A place under `holder` for the egg of whichever set is played.
+EggBySet AddEggPlace(Node* holder);
 
 /// The stand at the stage's egg centre. It keeps turning one way under a held tool, faster when
 /// that is at a side, so that every part comes round wherever the finger rests.

@@ -21,6 +21,7 @@
 #include "game/shelves/shelves_container.h"
 #include "game/toy/link_model.h"
 #include "kit/quor_kit.h"
+#include "kit/quor_kit_app.h"
 
 namespace eggshelf {
 namespace {
@@ -119,7 +120,7 @@ void FinishGameCommand::OfferInterstitial(const char* placement, int enableValue
 
 void FinishGameCommand::OnFinishScreenOk() {
   finishScreen_->OnOkButtonClick.Unsubscribe(this);
-  OfferInterstitial("ad_interstitial_after_amazing", QuorKit::gameConfig().interAfterAmazing,
+  OfferInterstitial(QuorKitApp::kInterstitialAfterAmazing, QuorKit::gameConfig().interAfterAmazing,
                     &FinishGameCommand::GoToShelves);
 }
 
@@ -221,7 +222,7 @@ void FinishGameCommand::OnShelvesAccept() {
   }
 
   ShelvesContainer::Instance().GetRealModel(linkModel_->node());
-  OfferInterstitial("ad_interstitial_on_next_egg", QuorKit::gameConfig().interNextEggButton,
+  OfferInterstitial(QuorKitApp::kInterstitialOnNextEgg, QuorKit::gameConfig().interNextEggButton,
                     &FinishGameCommand::ShowCollectionProgress);
 }
 
@@ -244,7 +245,7 @@ void FinishGameCommand::OnCollectionProgressOk() {
   const std::string finishData = fmt::format(R"({{"stickers":{}}})", GameStash::Get().stickersUsed);
   QuorKit::trackLevelCompleted(setName, finishedLevel, kLevelScore, finishData);
   Log("level completed {}, {}, {}", setName, finishedLevel, finishData);
-  OfferInterstitial("ad_interstitial_level_completed", QuorKit::gameConfig().interFinalScreen,
+  OfferInterstitial(QuorKitApp::kInterstitialLevelCompleted, QuorKit::gameConfig().interFinalScreen,
                     &FinishGameCommand::StartNextLevel);
 }
 

@@ -17,11 +17,11 @@
 #include "game/screens/widgets/ui_progress_egg.h"
 #include "game/wheel/fortune_circle_segment.h"
 #include "game/wheel/fortune_wheel_content.h"
+#include "kit/quor_kit_app.h"
 
 namespace eggshelf {
 namespace {
 
-constexpr const char* kPlacement = "ad_rewarded_fortune_wheel";
 constexpr float kCloseFadeSeconds = 1;
 constexpr float kMessageSeconds = 2;
 constexpr float kEggFlightSeconds = 0.4f;
@@ -33,7 +33,8 @@ int SpinPrice() { return FortuneWheelContent::Instance().spinPrice; }
 bool CanPay() { return PlayerData::Instance().money.Value >= SpinPrice(); }
 
 bool CanWatchAd() {
-  return Service<Application>().isInternetReachable && AdsWraper::IsRewardedAvailable(kPlacement);
+  return Service<Application>().isInternetReachable &&
+         AdsWraper::IsRewardedAvailable(QuorKitApp::kRewardedFortuneWheel);
 }
 
 void BackToChoice() { UIScreens::Instance().GoToScreen(TypeScreen::CHOICE_PHASE_SCREEN); }
@@ -66,7 +67,7 @@ void EggsWheelScreen::Show(bool immediately) {
   priceText->text = std::to_string(SpinPrice());
   if (PlayerData::Instance().money.Value > 0) walletWidget_->Reveal();
   adsMediator->Disable();
-  adsMediator->ShowOffer(kPlacement);
+  adsMediator->ShowOffer(QuorKitApp::kRewardedFortuneWheel);
   adsMediator->callbackResult = [this](ResultMediator result) { OnAdsMediatorResult(result); };
 }
 

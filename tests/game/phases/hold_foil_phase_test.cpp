@@ -18,7 +18,6 @@ class HoldFoilPhaseTest : public FoilTest {
     pointers().Release();
     RunFrames();
   }
-  static bool IsPulsing() { return VibrationInitiator::Instance().IsPulsing(); }
 
   HoldFoilPhase* phase = nullptr;
 };

@@ -44,7 +44,6 @@ class NozzleCrashTest : public CrashTest {
     for (const Ref<EggPart>& part : egg->eggParts()) part->Kill(false);
   }
   float Valve() const { return dynamic_cast<BeachCrashPhase&>(*phase).hammer->waterFlow->valve; }
-  static bool IsPulsing() { return VibrationInitiator::Instance().IsPulsing(); }
   static bool IsSounding() {
     const AudioSourcePlayback& sources = *Sound::Instance().playbackSources;
     return sources.holdSource->IsPlaying() ||

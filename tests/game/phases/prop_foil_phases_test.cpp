@@ -21,7 +21,6 @@ class PropFoilTest : public FoilTest {
     pointers().Release();
     RunFrames();
   }
-  static bool IsPulsing() { return VibrationInitiator::Instance().IsPulsing(); }
 };
 
 TEST_F(PropFoilTest, ThePumpkinLightsUpTapByTapAndThenLeavesItsKettle) {

@@ -23,7 +23,6 @@ class SkullFoilTest : public FoilTest {
     }
     return washed / all;
   }
-  static bool IsPulsing() { return VibrationInitiator::Instance().IsPulsing(); }
 
   Node* chosenEgg = StashEgg();
   Ref<SkullFoilPhase> phase = Play<SkullFoilPhase>(ModelSetType::Ghosts);

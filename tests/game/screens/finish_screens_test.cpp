@@ -29,7 +29,6 @@ class FinishScreensTest : public CollectionTest {
   }
 
   static CollectionProgressScreen& progress() { return Screen<CollectionProgressScreen>(); }
-  static bool CanTap(const Component* element) { return Robot::CanTap(element->node()); }
   void Tap(const Component* element) { Do(robot().TapElement(element->node())); }
   void GoTo(TypeScreen screen) {
     UIScreens::Instance().GoToScreen(screen);

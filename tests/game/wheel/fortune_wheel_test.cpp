@@ -30,7 +30,6 @@ class WheelTest : public CollectionTest {
   static FortuneWheelContent& content() { return FortuneWheelContent::Instance(); }
   static EggsWheelScreen& screen() { return Screen<EggsWheelScreen>(); }
   static Button* wheelButton() { return Screen<ChoicePhaseScreen>().wheelButton; }
-  static bool CanTap(const Component* element) { return Robot::CanTap(element->node()); }
   static int Saved(const char* key) { return StoredValue<int>(key, 0).Value; }
   static void WinSpareToyOf(int position) {
     SetAt(position).SaveRewardedModel(SetAt(position).GetNotUsedModelInfos().at(0)->Name());

@@ -5,7 +5,7 @@
 #include "game/phases/choice/egg.h"
 #include "game/screens/phases/choice_phase_screen.h"
 #include "game/screens/settings/settings_screen.h"
-#include "game/screens/ui_screens.h"
+#include "playtest/moves/elements.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -34,7 +34,7 @@ Egg* Wanted(const Robot& robot, const ChoicePhase& phase) {
 /// An egg that lies over the wanted one is taken in its place, and knocked away by the next.
 Sequence ChooseEgg(Robot& robot, Ref<ChoicePhase> phase) {
   if (!phase->choicePoint->ChoosedItem()) co_await Seconds(kSecondsToLook);
-  auto* screen = UIScreens::Instance().GetElement<ChoicePhaseScreen>();
+  const Ref<ChoicePhaseScreen> screen = Element<ChoicePhaseScreen>();
   if (screen->handTeamTutorial->IsActiveSelf()) {
     co_await robot.TapElement(screen->teamButton->node());
     co_return;
@@ -51,9 +51,7 @@ Sequence ChooseEgg(Robot& robot, Ref<ChoicePhase> phase) {
   co_await Seconds(0.6f);
 }
 
-Node* SettingsExit() {
-  return UIScreens::Instance().GetElement<SettingsScreen>()->exitSettingsButton->node();
-}
+Node* SettingsExit() { return Element<SettingsScreen>()->exitSettingsButton->node(); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "game/phases/location/object_dragger.h"
 #include "game/save/game_stash.h"
 #include "game/screens/phases/phase_screen.h"
-#include "game/screens/ui_screens.h"
+#include "playtest/moves/elements.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -16,7 +16,7 @@ Sequence PlaceToy(Robot& robot, Ref<LocationPhase> phase) {
   co_await Seconds(0.8f);
   if (!phase || !phase->IsActiveAndEnabled()) co_return;
   if (phase->locationModel->IsInLinkSpot()) {
-    auto* screen = UIScreens::Instance().GetElement<LocationPhaseScreen>();
+    const Ref<LocationPhaseScreen> screen = Element<LocationPhaseScreen>();
     co_await robot.TapElement(screen->nextButton->node());
     co_return;
   }

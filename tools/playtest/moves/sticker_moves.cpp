@@ -5,8 +5,8 @@
 #include "game/phases/sticker/sticker_phase.h"
 #include "game/screens/phases/phase_screen.h"
 #include "game/screens/stickers/sticker_container_widget.h"
-#include "game/screens/ui_screens.h"
 #include "game/stickers/sticker_model.h"
+#include "playtest/moves/elements.h"
 #include "playtest/playbook.h"
 
 namespace eggshelf {
@@ -25,8 +25,7 @@ Vec2 SpotOnToy(Robot& robot, const StickerModel& toy) {
 
 /// One that can be gripped and is on the screen, or null.
 UISticker* FreeTile(bool epicOnly) {
-  for (UISticker* tile :
-       UIScreens::Instance().GetElement<StickerContainerWidget>()->ActiveUIStickers()) {
+  for (UISticker* tile : Element<StickerContainerWidget>()->ActiveUIStickers()) {
     const bool isInView = Rect{{0, 0}, kScreenSize}.Contains(tile->stickerImage->ScreenPosition());
     if (isInView && !tile->IsUsed() && (epicOnly ? tile->stickerInfo().isFlipBook : tile->IsOpen()))
       return tile;
@@ -41,8 +40,7 @@ Sequence StickOne(Robot& robot, Ref<StickerPhase> phase) {
   UISticker* tile = robot.plan.extras ? FreeTile(true) : nullptr;
   if (!tile) tile = FreeTile(false);
   if (!tile || std::ssize(toy.stickers) >= kStickersWanted) {
-    co_await robot.TapElement(
-        UIScreens::Instance().GetElement<StickerPhaseScreen>()->nextButton->node());
+    co_await robot.TapElement(Element<StickerPhaseScreen>()->nextButton->node());
   } else if (!tile->IsOpen()) {
     co_await robot.TapElement(tile->adsMediator->takeOffer->node());
   } else {

@@ -104,7 +104,7 @@ void Build(Node* root) {
   auto* phase = root->Add<CatHandCrashPhase>();
   phase->phaseView = AddView(root, stage::kEggView);
   phase->eggSpot = AddEggSpot(root);
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->finale = AddFinale(*phase->eggSpot);
   phase->firstSide.intersectSphere = AddFirstSideProbe(root);
   phase->hitMask = kEggPartMask;

@@ -13,13 +13,6 @@
 
 namespace eggshelf {
 
-EggBySet AddEggBySet(EggSpot& eggSpot) {
-  EggBySet egg;
-  egg.chocolateEggPlace = eggSpot.node()->AddChild("EggPlace");
-  egg.chocolateEggSets = ChocolateEggSets();
-  return egg;
-}
-
 CrashFinale AddFinale(EggSpot& eggSpot) {
   Node* stand = eggSpot.node();
   Node* capsule = stand->AddChild("Capsule");

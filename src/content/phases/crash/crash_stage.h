@@ -6,7 +6,6 @@
 
 #include "engine/assets/asset_ref.h"
 #include "game/phases/crash/crash_finale.h"
-#include "game/phases/egg_by_set.h"
 
 namespace eggshelf {
 
@@ -15,8 +14,6 @@ class PropCrashPhase;
 class IntersectSphere;
 class TapCrashPhase;
 
-/// A place on the stand for the chocolate egg of whichever set is played.
-EggBySet AddEggBySet(EggSpot& eggSpot);
 /// The played set's capsule on the stand, where the next phase takes it over, and the rays and
 /// stars that greet it.
 CrashFinale AddFinale(EggSpot& eggSpot);

@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/crash/crash_stage.h"
 #include "content/stage/stage.h"
@@ -95,7 +96,7 @@ void Build(Node* root) {
     Destroy(fx->node());
     fx = AddEffect(root, effects::GoneWithin(effects::StarBurst(), 0.4f), stage::kEggCenter);
   }
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->lightningContainer = AddPropContainer(root, StagePoint({540, 1270}, 5.2f) + kHeadroom);
   phase->phaseStartSound = SoundNamed("lightning_start");
   phase->hitSound = SoundNamed("lightning_hit");

@@ -30,10 +30,7 @@ Collider* AddPetal(PhysalisPetalsController& husk, int number) {
           .Scale(hinge, {{0, kOne}, {0.4f, {0.8f, 0.56f, 0.42f}}});
   hinge->Add<Animator>()->states = {{.name = "closed"},
                                     {.name = "open", .clip = open, .trigger = "open", .fade = 0}};
-  blade->layer = kEggPartLayer;
-  auto* collider = blade->Add<MeshCollider>();
-  collider->mesh = blade->Get<MeshRenderer>()->sharedMesh;
-  return collider;
+  return MakeHittable(blade);
 }
 
 void Build(Node* root) {

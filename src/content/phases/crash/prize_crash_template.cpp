@@ -56,12 +56,10 @@ DessertController* AddDessert(Node* stand, const SetLook& set) {
   Node* cake = AddCake(stand, set);
   auto* dessert = cake->Add<DessertController>();
   for (Node* piece : cake->children()) {
-    piece->layer = kEggPartLayer;
     auto* body = piece->Add<RigidBody>();
     body->isKinematic = true;
     body->angularDamping = 4;
-    auto* collider = piece->Add<MeshCollider>();
-    collider->mesh = piece->Get<MeshRenderer>()->sharedMesh;
+    MeshCollider* collider = MakeHittable(piece);
     if (dessert->dessertsCount++ >= kLastPieces) continue;
     collider->SetEnabled(false);
     dessert->secondSide.push_back(collider);

@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/crash/crash_stage.h"
 #include "content/stage/stage.h"
@@ -25,7 +26,7 @@ template <class Phase>
 Phase* AddShooterPhase(Node* root) {
   auto* phase = root->Add<Phase>();
   SetUpTapPhase(*phase);
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->pistolsContainer = AddPropContainer(root, StagePoint({540, -100}, 5));
   return phase;
 }

@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/crash/crash_stage.h"
 #include "content/tools/prop_rig.h"
@@ -45,7 +46,7 @@ void BuildFreedWisp(Node* root) {
 void Build(Node* root) {
   auto* phase = root->Add<SkullWebCrashPhase>();
   SetUpTapPhase(*phase);
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->frogsContainer = AddPropContainer(root, StagePoint({540, 2100}, 6.2f));
   AddSpider(phase->frogsContainer.node, {165, 1370}, 0.85f, 0);
   AddSpider(phase->frogsContainer.node, {935, 520}, 0.75f, 0.35f);

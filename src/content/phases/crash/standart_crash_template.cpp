@@ -16,7 +16,7 @@ void Build(Node* root) {
   phase->phaseView = AddView(root, stage::kEggView);
   phase->phaseStartSound = SoundNamed("hammer_start");
   phase->eggSpot = AddEggSpot(root);
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->finale = AddFinale(*phase->eggSpot);
 
   const ToolRig rig(root);

@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/phases/crash/crash_stage.h"
 #include "content/tools/prop_rig.h"
 #include "engine/render/blob_shadow.h"
@@ -48,7 +49,7 @@ TNTGun* AddCatapult(Node* container, float side) {
 void Build(Node* root) {
   auto* phase = root->Add<TNTCrashPhase>();
   SetUpTapPhase(*phase);
-  phase->egg = AddEggBySet(*phase->eggSpot);
+  phase->egg = AddEggPlace(phase->eggSpot->node());
   phase->frogsContainer = AddPropContainer(root, {0, 0, -1.05f});
   for (float side : {-1, 1})
     phase->tntGuns.push_back(AddCatapult(phase->frogsContainer.node, side));

@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effect_parts.h"
+#include "content/egg/breakable_egg.h"
 #include "content/egg/coats.h"
 #include "content/phases/foil/foil_stage.h"
 #include "content/stage/stage.h"

@@ -1,16 +1,8 @@
 #include "content/phases/foil/foil_stage.h"
 
-#include "content/egg/breakable_egg.h"
 #include "engine/scene/node.h"
 
 namespace eggshelf {
-
-EggBySet AddEggPlace(Node* holder) {
-  EggBySet egg;
-  egg.chocolateEggPlace = holder->AddChild("EggPlace");
-  egg.chocolateEggSets = ChocolateEggSets();
-  return egg;
-}
 
 EggArrival SettlingArrival(Node* eggSpot, float scale, float settleSeconds) {
   return {.eggSpot = eggSpot,

@@ -6,13 +6,9 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/scene/template.h"
-#include "game/phases/egg_by_set.h"
 #include "game/phases/foil/egg_arrival.h"
 
 namespace eggshelf {
-
-/// A place under `holder` for what the played set's crash variant begins with.
-EggBySet AddEggPlace(Node* holder);
 
 /// The chosen egg glides in without a spin, as fast as the camera, and stands in for all that is
 /// on the stand by now.

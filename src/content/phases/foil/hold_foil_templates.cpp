@@ -1,6 +1,7 @@
 // The three wrappers that open while they are held.
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/egg/coats.h"
 #include "content/feedback/sound_library.h"
 #include "content/phases/foil/foil_stage.h"

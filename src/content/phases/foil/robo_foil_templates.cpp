@@ -35,10 +35,7 @@ Node* Furnish(TapBallFoilPhase& phase, const std::string& sound, const Template&
 
 RigidBody* MakePlate(Node* plate) {
   // A trigger: taps meet it, but it does not catch on its neighbours as it leaves.
-  auto* collider = plate->Add<MeshCollider>();
-  collider->mesh = plate->Get<MeshRenderer>()->sharedMesh;
-  collider->isTrigger = true;
-  plate->layer = kEggPartLayer;
+  MakeHittable(plate)->isTrigger = true;
   auto* body = plate->Add<RigidBody>();
   body->isKinematic = true;
   body->mass = 2.4f;

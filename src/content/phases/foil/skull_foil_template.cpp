@@ -48,8 +48,7 @@ void SplitByColor(MeshRenderer& renderer, const std::vector<Color>& colors) {
 /// The mask takes the place of the vertex colours, so each colour becomes a material.
 ColorObject* MakeWashable(Node* part, const Palette& palette) {
   auto* renderer = part->Get<MeshRenderer>();
-  part->layer = kEggPartLayer;
-  part->Add<MeshCollider>()->mesh = renderer->sharedMesh;
+  MakeHittable(part);
   SplitByColor(*renderer, {kWhite, Rgb(0xff0000), Rgb(0x0000ff)});
   renderer->sharedMaterials.clear();
   for (Color color : {Rgb(0xfffaf0), palette.main, palette.accent})

@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
+#include "content/egg/breakable_egg.h"
 #include "content/egg/coats.h"
 #include "content/phases/foil/foil_sheet.h"
 #include "content/phases/foil/foil_stage.h"

@@ -6,6 +6,7 @@
 #include "game/save/player_data.h"
 #include "game/screens/ui_screens.h"
 #include "kit/quor_kit.h"
+#include "kit/quor_kit_app.h"
 
 namespace eggshelf {
 namespace {
@@ -29,7 +30,7 @@ Sequence ShowEpicOffer(Ref<IEpicToyScreen> screen, AdsMediator::ResultHandler on
   co_await Seconds(kSecondsToShelf);
   screen->SetupShelf(GameStash::Get().set);
   co_await Seconds(kSecondsToOffer);
-  screen->adsMediator->ShowOffer("ad_rewarded_epic_toy");
+  screen->adsMediator->ShowOffer(QuorKitApp::kRewardedEpicToy);
   screen->adsMediator->callbackResult = std::move(onResult);
 }
 

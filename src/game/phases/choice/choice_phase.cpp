@@ -17,6 +17,7 @@
 #include "game/screens/tutorials/tutorials_screen.h"
 #include "game/screens/ui_screens.h"
 #include "kit/quor_kit.h"
+#include "kit/quor_kit_app.h"
 
 namespace eggshelf {
 namespace {
@@ -117,7 +118,7 @@ void ChoicePhase::OnAccept() {
   isCompleted_ = itemChooser->IsCompleted = true;
   const QuorKitGameConfig& config = QuorKit::gameConfig();
   InterstitialCreator::ShowInterstitial(
-      "ad_interstitial_egg_choosed", config.interAfterChooseEgg,
+      QuorKitApp::kInterstitialEggChoosed, config.interAfterChooseEgg,
       [self = Ref<ChoicePhase>(this)] {
         if (self) self->OnComplete();
       },

@@ -1,9 +1,9 @@
 #include "game/phases/crash/prop_crash_phase.h"
 
 #include "engine/render/particle_system.h"
-#include "game/camera/eye.h"
 #include "game/feedback/sound_data.h"
 #include "game/phases/crash/crash_opening.h"
+#include "game/phases/crash/part_hit.h"
 
 namespace eggshelf {
 
@@ -28,8 +28,7 @@ void PropCrashPhase::End() {
 }
 
 std::optional<RaycastHit> PropCrashPhase::CheckHit(Vec2 screenPos) const {
-  constexpr float kReach = 100;
-  return physics::Raycast(Eye::Instance().RayThrough(screenPos), kReach, hitMask);
+  return HitUnder(screenPos, hitMask);
 }
 
 void PropCrashPhase::Complete() {

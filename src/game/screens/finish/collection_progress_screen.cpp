@@ -18,6 +18,7 @@
 #include "game/screens/ui_screens.h"
 #include "game/screens/widgets/ui_progress_egg.h"
 #include "kit/quor_kit.h"
+#include "kit/quor_kit_app.h"
 
 namespace eggshelf {
 namespace {
@@ -141,7 +142,7 @@ void CollectionProgressScreen::OfferNewSet() {
   if (QuorKit::gameConfig().rewardNewCollection != 1 || GameStash::Get().isAdsOff) {
     return ShowClaimButton();
   }
-  adsMediator->ShowOffer("ad_rewarded_new_collection");
+  adsMediator->ShowOffer(QuorKitApp::kRewardedNewCollection);
   adsMediator->callbackResult = [this](ResultMediator result) {
     if (result != ResultMediator::AdsDone) return GoOn();
     adsMediator->Disable();

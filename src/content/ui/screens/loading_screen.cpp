@@ -1,4 +1,4 @@
-#include "content/screens/loading_screen.h"
+#include "content/ui/screens/loading_screen.h"
 
 #include "content/ui/kit.h"
 #include "engine/assets/assets.h"
