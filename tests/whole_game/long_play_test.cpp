@@ -1,3 +1,5 @@
+#include "game/phases/choice/choice_container.h"
+#include "game/phases/choice/choice_phase.h"
 #include "game/save/player_data.h"
 #include "playtest/monkey.h"
 #include "support/game_test.h"
@@ -47,6 +49,15 @@ TEST_F(LongPlayTest, TheSameSeedGivesTheSameSaveAndTheNextLaunchGoesOnFromIt) {
   Launch();
   PlayLevels(1);
   EXPECT_EQ(PlayerData::Instance().items.Value.size(), 4u);
+}
+
+TEST_F(LongPlayTest, EggsThatWouldOverflowTheBasketOrHaveNoWallYetWait) {
+  Launch();
+  PlayerData::Instance().level.Value = 200;
+  ChoicePhase* choice = PlayUntilPhase<ChoicePhase>();
+  EXPECT_EQ(choice->choiceContainer->eggs().size(), choice->choiceContainer->roomForLevelEggs);
+  PlayLevels(2);
+  EXPECT_EQ(PlayerData::Instance().shelfKeepers.Value.size(), 1u);
 }
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};

@@ -38,18 +38,28 @@ bool MendRecord(saved::SavedModelSet& record, const ModelSet* set) {
   return std::erase_if(record.rewardedModels, isUnknown) > 0 || isMended;
 }
 
+void UnlockWalls(int count) {
+  auto& walls = PlayerData::Instance().shelfKeepers;
+  if (std::ssize(walls.Value) >= count) return;
+  while (std::ssize(walls.Value) < count)
+    walls.Value.push_back({ShelfKeeperName(walls.Value.size())});
+  walls.Save();
+}
+
 // With no egg in the heap no level could ever be played, so none would be unlocked either.
-void ReachAnEgg(PlayerData& save, const ModelSetData& collection) {
-  for (const auto& set : collection.modelSetList) {
-    const auto isItsRecord = [&](const saved::SavedModelSet& record) {
-      return record.setType == set->setType && record.shelfId == set->shelfId;
+void ReachAnEgg(PlayerData& save, const ModelSets& sets) {
+  const auto hasEggs = [&](const auto& set) {
+    const auto isEmptied = [&](const saved::SavedModelSet& record) {
+      return record.setType == set->setType && record.shelfId == set->shelfId &&
+             record.ModelId() >= std::ssize(set->levelModelInfos);
     };
-    const auto record = std::ranges::find_if(save.savedModelSets.Value, isItsRecord);
-    const int opened = record == save.savedModelSets.Value.end() ? 0 : record->ModelId();
-    if (opened >= std::ssize(set->levelModelInfos)) continue;
-    if (Clamp(save.level.Value, std::min(set->achieveLevel, kLargestCount))) save.level.Save();
-    return;
-  }
+    return std::ranges::none_of(save.savedModelSets.Value, isEmptied);
+  };
+  const auto first = std::ranges::find_if(sets, hasEggs);
+  if (first == sets.end()) return;
+  if (Clamp(save.level.Value, std::min((*first)->achieveLevel, kLargestCount))) save.level.Save();
+  // The walls before its own, which the end of its level opens.
+  UnlockWalls((first - sets.begin()) / ModelSetData::kSetsPerKeeper);
 }
 
 }  // namespace
@@ -62,23 +72,16 @@ void MendSave(const ModelSetData& collection) {
     isMended |= MendRecord(record, collection.FindModelSet(record.setType, record.shelfId).get());
   }
   if (isMended) save.savedModelSets.Save();
-  ReachAnEgg(save, collection);
-  // The end of a level can open one new wall, with its ceremony, but cannot leap over any.
-  UnlockWallsOfReachableSets(collection, /*spared=*/1);
+  ReachAnEgg(save, collection.modelSetList);
   const int lastWall = std::max<int>(save.shelfKeepers.Value.size(), 1) - 1;
   if (Clamp(save.savedActiveSetRoom.Value, 0, lastWall)) save.savedActiveSetRoom.Save();
 }
 
-void UnlockWallsOfReachableSets(const ModelSetData& collection, int spared) {
-  PlayerData& save = PlayerData::Instance();
+void UnlockWallsOfReachableSets(const ModelSetData& collection) {
+  const int level = PlayerData::Instance().level;
   const int reachable = std::ranges::count_if(
-      collection.modelSetList, [&](const auto& set) { return set->achieveLevel <= save.level; });
-  const int wanted =
-      (reachable + ModelSetData::kSetsPerKeeper - 1) / ModelSetData::kSetsPerKeeper - spared;
-  auto& walls = save.shelfKeepers.Value;
-  if (std::ssize(walls) >= wanted) return;
-  while (std::ssize(walls) < wanted) walls.push_back({ShelfKeeperName(walls.size())});
-  save.shelfKeepers.Save();
+      collection.modelSetList, [&](const auto& set) { return set->achieveLevel <= level; });
+  UnlockWalls((reachable + ModelSetData::kSetsPerKeeper - 1) / ModelSetData::kSetsPerKeeper);
 }
 
 }  // namespace eggshelf

@@ -8,7 +8,7 @@ class ModelSetData;
 /// another order of the sets. Each change is logged as a warning; a sound save is left alone.
 void MendSave(const ModelSetData& collection);
 
-/// Unlocks every wall that holds a reachable set, but for the last `spared` of them.
-void UnlockWallsOfReachableSets(const ModelSetData& collection, int spared = 0);
+/// Unlocks every wall that holds a reachable set.
+void UnlockWallsOfReachableSets(const ModelSetData& collection);
 
 }  // namespace eggshelf

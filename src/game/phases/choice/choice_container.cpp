@@ -1,5 +1,7 @@
 #include "game/phases/choice/choice_container.h"
 
+#include <ranges>
+
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/random.h"
@@ -53,7 +55,10 @@ void ChoiceContainer::Initialize() {
   eggs_.clear();
   const int level = PlayerData::Instance().level.Value;
   Log("currentLevelNumber = {}", level);
-  for (const auto& set : Collection().modelSetList) {
+  // The end of a level can open one new wall but cannot leap over any, so later sets wait.
+  const size_t walls = PlayerData::Instance().shelfKeepers.Value.size() + 1;
+  for (const auto& set :
+       Collection().modelSetList | std::views::take(walls * ModelSetData::kSetsPerKeeper)) {
     if (level < set->achieveLevel) continue;
     if (IsNew(*set)) {
       StartSequence(DroppingNewSet(set));
@@ -72,7 +77,9 @@ void ChoiceContainer::HideEggs() {
 
 void ChoiceContainer::AddLevelEggs(const ModelSet& set) {
   const int opened = set.CountOfGettedLevelModels();
-  for (int i = opened; i < std::ssize(set.levelModelInfos); ++i) AddToHeap(set, nullptr);
+  for (int i = opened; i < std::ssize(set.levelModelInfos); ++i) {
+    if (eggs_.size() < roomForLevelEggs) AddToHeap(set, nullptr);
+  }
   SetEpicPercents(set, opened);
 }
 
@@ -80,7 +87,9 @@ void ChoiceContainer::AddRewardedEggs() {
   for (const saved::SavedModelSet& record : PlayerData::Instance().savedModelSets.Value) {
     const auto set = Collection().FindModelSet(record.setType, record.shelfId);
     if (!set || !HasShelf(*set)) continue;
-    for (const auto& prize : set->RewardedModelInfos()) AddToHeap(*set, prize);
+    for (const auto& prize : set->RewardedModelInfos()) {
+      if (eggs_.size() < roomWithPrizes) AddToHeap(*set, prize);
+    }
   }
 }
 

@@ -29,6 +29,10 @@ class ChoiceContainer : public Component, public HasGuides {
   Ref<Node> eggSpawnPointNew;
   float spawnRadiusNewEggs = 1;
   float newEggsDropForce = 1;
+  /// Every level spent on a prize leaves one more egg over, so in time they would bury the screen.
+  /// Those of the later sets wait for room instead.
+  size_t roomForLevelEggs = 12;
+  size_t roomWithPrizes = 15;
 
   /// In the order of their making.
   const std::vector<Ref<Egg>>& eggs() const { return eggs_; }
