@@ -31,6 +31,10 @@ void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
   if (!holds) throw Error(fault, std::forward<Args>(args)...);
 }
 
+void RequireText(const std::string& key) {
+  Require(QuorKit::hasLocalizedMessage(key), "the text {} is missing", key);
+}
+
 size_t Triangles(const Model& model, std::shared_ptr<const Mesh> ModelPiece::*mesh) {
   size_t count = 0;
   for (const ModelPiece& piece : model.pieces) {
@@ -113,9 +117,19 @@ class Inspection {
     // Variants build for the chosen set, and the foil materials follow from the foil variant.
     GameStash::Get().set = set;
     const Catalogue& catalogue = Service<Catalogue>();
+    for (const std::string& variant :
+         {"foil_" + look.foil, "crash_" + look.crash, "capsule_" + look.capsule})
+      CheckBanner(variant);
     CheckVariant(catalogue.foilLinks->LinkOf(look.type).foilPhaseReference, true);
     CheckVariant(catalogue.crashLinks->LinkOf(look.type).foilPhaseReference, false);
     CheckVariant(catalogue.capsuleLinks->LinkOf(look.type).foilPhaseReference, false);
+  }
+
+  void CheckBanner(const std::string& variant) {
+    Check("the banner " + variant, [&] {
+      Asset<Sprite>("art/ui/variants#" + variant);
+      RequireText("phase_" + variant);
+    });
   }
 
   void CheckToy(const ToyLook& toy) {
@@ -147,9 +161,8 @@ class Inspection {
     CheckTemplate(wall.shelfObjectTemplate);
     Check("the wall " + wall.keeperName, [&] {
       Asset(wall.unlockSprite);
-      for (const std::string& key : {wall.LocalozationKeyKeeper(), wall.LocalozationKeyUI()}) {
-        Require(QuorKit::hasLocalizedMessage(key), "the text {} is missing", key);
-      }
+      RequireText(wall.LocalozationKeyKeeper());
+      RequireText(wall.LocalozationKeyUI());
     });
   }
 

@@ -24,6 +24,10 @@ constexpr float kMagnetRadius = 0.6f;
 // How far from its socket a part hovers while it waits.
 constexpr float kHoverDistance = 0.13f;
 
+struct ToyExtent : Component {
+  Bounds bounds;
+};
+
 /// What has been built for a piece. A marker shares that of the part that it sits on.
 struct Built {
   Vec3 position = kZero;  // Of the piece, in the body's space.
@@ -73,17 +77,22 @@ LinkModelPartProjection* AddGhost(Node* joint, const ModelPiece& piece, Vec3 loc
 
 }  // namespace
 
+Bounds ToyBounds(const LinkModel& toy) { return toy.node()->Get<ToyExtent>()->bounds; }
+
 ToyRig AddToyParts(LinkModel& toy, Node* body, const Model& model, const Palette& palette) {
   toy.projectionQKMaterial = GhostLook(Rgb(0x6f8dff, 0.5f), Rgb(0xcbbcff));
   toy.highlightProjectionQKMaterial = GhostLook(Rgb(0xffd23a, 0.9f), Rgb(0xffc08a));
 
   ToyRig rig{body};
+  Bounds& bounds = toy.node()->Add<ToyExtent>()->bounds;
   std::vector<Built> built;
   for (const ModelPiece& piece : model.pieces) {
     const Built carrier = piece.parent < 0 ? Built{} : built[piece.parent];
     Built& self = built.emplace_back(carrier);
     self.position += piece.position;
     if (!piece.mesh) continue;
+    bounds.Include(
+        Bounds{self.position + piece.mesh->bounds.min, self.position + piece.mesh->bounds.max});
 
     const Vec3 carrierMiddle = carrier.part ? carrier.part->node()->localPosition() : kZero;
     const Vec3 away = self.position - carrierMiddle;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/geometry.h"
+
 namespace eggshelf {
 
 class LinkModel;
@@ -19,5 +21,8 @@ struct ToyRig {
 /// Gives `toy` a loose part and a ghost for each piece of the model that has a mesh. The parts
 /// start out at their places, as children of `body`.
 ToyRig AddToyParts(LinkModel& toy, Node* body, const Model& model, const Palette& palette);
+
+/// The box around the whole toy at rest, from its feet, wherever its parts are now.
+Bounds ToyBounds(const LinkModel& toy);
 
 }  // namespace eggshelf

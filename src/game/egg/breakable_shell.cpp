@@ -25,6 +25,10 @@ void BreakableShell::HideParts() {
   for (const Ref<EggPart>& part : eggParts_) part->node()->SetActive(false);
 }
 
+void BreakableShell::ShrinkParts(float seconds) {
+  for (const Ref<EggPart>& part : eggParts_) part->ScaleDown(seconds, Ease::InCubic);
+}
+
 void BreakableShell::CalculateMeshColliders() {
   for (const Ref<EggPart>& part : eggParts_) part->CallculateMeshCollider(parent_);
 }

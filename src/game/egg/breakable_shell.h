@@ -22,6 +22,8 @@ class BreakableShell : public Component {
   int LiveCount() const;
 
   void HideParts();
+  /// For a step that leaves while its last pieces are still in view.
+  void ShrinkParts(float seconds);
   /// Lets tools reach the parts that face the camera, and only those.
   void CalculateMeshColliders();
   void FindConnectedParts(bool clear);

@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/phases/link/part_tray.h"
 #include "content/stage/stage.h"
+#include "content/toy/toy_parts.h"
 #include "content/toy/toy_stand.h"
 #include "content/ui/hint_hand.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "game/phases/link/link_phase.h"
 #include "game/phases/link/model_parts_container.h"
 #include "game/phases/link/part_linker.h"
+#include "game/save/game_stash.h"
 #include "game/screens/tutorials/tutorials_screen.h"
 #include "game/screens/ui_screens.h"
 #include "game/toy/link_model.h"
@@ -21,8 +23,20 @@ namespace {
 
 // The toy stands in the upper two thirds of the picture, over the tray.
 constexpr View kLinkView{{0, 2.7f, -6.4f}, stage::kToySpot + Vec3(0, 0.56f, 0)};
+/// What fits between the podium and the banner in that view.
+constexpr float kFittingHeight = 2.35f;
 constexpr Layer kTrayLayer = FreeLayer(4);
 constexpr Layer kMoveLayer = FreeLayer(5);
+
+/// Steps back from a tall toy, whose feet keep their place in the picture.
+View ViewOfToy() {
+  const LinkModel* toy = GameStash::Get().linkModel;
+  const float scale = toy ? std::max(1.f, ToyBounds(*toy).max.y / kFittingHeight) : 1;
+  const auto scaled = [scale](Vec3 point) {
+    return stage::kToySpot + (point - stage::kToySpot) * scale;
+  };
+  return {scaled(kLinkView.position), scaled(kLinkView.target)};
+}
 
 /// An unseen wall across the view.
 Node* AddSurface(Camera* view, std::string name, float depth, Layer layer) {
@@ -39,11 +53,13 @@ Node* AddSurface(Camera* view, std::string name, float depth, Layer layer) {
 /// part comes up in front of the tray, the podium and the toy instead of through them.
 Node* AddMoveSurface(Camera* view) {
   constexpr float kStepDown = 0.62f;
-  constexpr float kStepOut = 1.7f;
+  constexpr float kBeforeTray = 1;
+  const float toyDepth = view->node()->InverseTransformPoint(stage::kToySpot + kUp).z;
+  const float stepOut = toyDepth - PartTray::kDepth + kBeforeTray;
   Node* surface = AddSurface(view, "MoveSurface", 0, kMoveLayer);
   BoxCollider* step = surface->Add<BoxCollider>();
-  step->size = {30, 30, kStepOut};
-  step->center = {0, -kStepDown - step->size.y / 2, -kStepOut / 2};
+  step->size = {30, 30, stepOut};
+  step->center = {0, -kStepDown - step->size.y / 2, -stepOut / 2};
   step->isTrigger = true;
   return surface;
 }
@@ -92,7 +108,7 @@ void BuildLinkPhase(Node* root) {
   // In good time for the last step.
   AssetLoadUtility::PreloadAssetAsync(DioramaTemplate(ChosenSetLook()));
   LinkPhase* phase = root->Add<LinkPhase>();
-  phase->phaseView = AddView(root, kLinkView);
+  phase->phaseView = AddView(root, ViewOfToy());
   phase->modelSpot = root->AddChild("ModelSpot", stage::kToySpot);
   phase->partLinker = AddLinker(root, phase->phaseView);
   phase->partsContainer = root->Add<ModelPartsContainer>();

@@ -3,9 +3,9 @@
 #include "content/effects/effects.h"
 #include "content/stage/stage.h"
 #include "content/stickers/sticker_templates.h"
+#include "content/toy/toy_parts.h"
 #include "content/toy/toy_stand.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/phases/sticker/sticker_phase.h"
 #include "game/save/game_stash.h"
 #include "game/toy/link_model.h"
@@ -14,8 +14,8 @@ namespace eggshelf {
 namespace {
 
 // A toy of height 1 and its stand fill the room between the title and the tray.
-constexpr Vec3 kEyePerHeight{0, 0.85f, -2.85f};
-constexpr float kTargetPerHeight = 0.36f;
+constexpr Vec3 kEyePerHeight{0, 0.9f, -3.05f};
+constexpr float kTargetPerHeight = 0.385f;
 constexpr float kLeastHeight = 2;
 constexpr float kWidthThatFitsHeight = 1.05f;
 
@@ -23,12 +23,9 @@ constexpr float kWidthThatFitsHeight = 1.05f;
 View ViewOfToy() {
   float height = kLeastHeight;
   if (const LinkModel* toy = GameStash::Get().linkModel) {
-    for (const Ref<LinkModelPart>& part : toy->useableParts) {
-      const Bounds bounds = part->renderer()->bounds();
-      const float halfWidth = std::max(bounds.max.x, -bounds.min.x);
-      height = std::max(
-          {height, bounds.max.y - stage::kToySpot.y, 2 * halfWidth / kWidthThatFitsHeight});
-    }
+    const Bounds bounds = ToyBounds(*toy);
+    const float halfWidth = std::max(bounds.max.x, -bounds.min.x);
+    height = std::max({height, bounds.max.y, 2 * halfWidth / kWidthThatFitsHeight});
   }
   return {stage::kToySpot + kEyePerHeight * height,
           stage::kToySpot + kUp * kTargetPerHeight * height};

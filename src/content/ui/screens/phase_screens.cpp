@@ -2,6 +2,7 @@
 #include "content/ui/hint_hand.h"
 #include "content/ui/offers.h"
 #include "content/ui/screens/screens.h"
+#include "content/ui/variant_banner.h"
 #include "engine/platform/application.h"
 #include "engine/scene/world.h"
 #include "game/phases/foil/smooth_slider.h"
@@ -13,7 +14,7 @@ namespace {
 
 using AdButtonType = AdButtonSticker::AdButtonType;
 
-constexpr Place kInfoPlace{anchor::kTop, {20, -285}, {560, 96}};
+constexpr Place kInfoPlace{anchor::kTop, {20, -285}, {620, 96}};
 constexpr Place kTeamPlace{anchor::kBottomLeft, {145, 180}, {210, 210}};
 constexpr Place kWheelPlace{anchor::kBottomRight, {-145, 180}, {210, 210}};
 /// Above the sticker tray.
@@ -21,12 +22,30 @@ constexpr Place kStickersDonePlace{anchor::kBottomRight, {-135, 650}, {200, 200}
 
 /// A screen that says in a picture and a few words what is to be done.
 template <class Screen>
-Screen* AddPhaseScreen(Node* canvas, const std::string& name, const std::string& icon) {
+Screen* AddPhaseScreen(Node* canvas, const std::string& name, const std::string& sprite,
+                       const std::string& text) {
   Screen* screen = ui::AddScreen<Screen>(canvas, name + " phase screen");
   screen->infoPanel = ui::AddPlate(screen->node(), kInfoPlace);
-  ui::AddIcon(screen->infoPanel, icon, {anchor::kLeft, {30, 4}, {140, 140}});
-  ui::AddLabel(screen->infoPanel, "@phase_" + name, {anchor::kCenter, {38, 4}, {410, 80}}, 62);
+  ui::AddImage(screen->infoPanel, sprite, {anchor::kLeft, {30, 4}, {140, 140}});
+  ui::AddLabel(screen->infoPanel, text, {anchor::kCenter, {38, 4}, {470, 80}}, 62);
   return screen;
+}
+
+template <class Screen>
+Screen* AddPhaseScreen(Node* canvas, const std::string& name, const std::string& icon) {
+  return AddPhaseScreen<Screen>(canvas, name, "icon_" + icon, "@phase_" + name);
+}
+
+/// For a step whose variants each have a picture and words of their own.
+template <class Screen>
+Node* AddVariantScreen(Node* canvas, const std::string& name, std::string SetLook::*variant) {
+  const std::string standard = name + "_Standart";
+  Screen* screen =
+      AddPhaseScreen<Screen>(canvas, name, "variants#" + standard, "@phase_" + standard);
+  VariantBanner* banner = screen->infoPanel->template Add<VariantBanner>();
+  banner->step = name;
+  banner->variant = variant;
+  return screen->node();
 }
 
 Node* AddPointingHand(Node* screen, const Place& button, float tilt) {
@@ -70,17 +89,17 @@ Node* AddChoicePhaseScreen(Node* canvas) {
 }
 
 Node* AddFoilPhaseScreen(Node* canvas) {
-  Node* screen = AddPhaseScreen<FoilPhaseScreen>(canvas, "foil", "foil")->node();
+  Node* screen = AddVariantScreen<FoilPhaseScreen>(canvas, "foil", &SetLook::foil);
   if (Service<Application>().isDevelopmentRun) AddFoilSliders(screen);
   return screen;
 }
 
 Node* AddCrashPhaseScreen(Node* canvas) {
-  return AddPhaseScreen<CrashPhaseScreen>(canvas, "crash", "hammer")->node();
+  return AddVariantScreen<CrashPhaseScreen>(canvas, "crash", &SetLook::crash);
 }
 
 Node* AddCapsulePhaseScreen(Node* canvas) {
-  return AddPhaseScreen<CapsulePhaseScreen>(canvas, "capsule", "capsule")->node();
+  return AddVariantScreen<CapsulePhaseScreen>(canvas, "capsule", &SetLook::capsule);
 }
 
 Node* AddLinkPhaseScreen(Node* canvas) {

@@ -2,6 +2,7 @@
 
 #include "content/ui/hint_hand.h"
 #include "content/ui/screens/screens.h"
+#include "content/ui/target_seeker.h"
 #include "engine/core/error.h"
 
 namespace eggshelf {
@@ -44,10 +45,12 @@ Node* AddTutorialsScreen(Node* canvas) {
 
   AddDrivenHint<ChoiceTutorialScreen>(host)->handInDuration = 0.6f;
   AddDragHint<FoilTutorialScreen>(host, {{20, 260}, {20, -320}}, 1.6f);
-  AddDragHint<CrashTutorialScreen>(host, {{-130, 170}, {150, 40}, {-150, -110}, {130, -260}}, 3);
+  // A tool moves as the finger does, so the way begins where the tools wait: at the egg's middle.
+  AddDragHint<CrashTutorialScreen>(host,
+                                   {{0, 0}, {-130, 190}, {160, 90}, {-170, -110}, {130, -220}}, 3);
   AddDragHint<LinkTutorialScreen>(host, {{-200, -520}, {-150, -180}, {0, 60}}, 2);
   AddDragHint<StickerTutorialScreen>(host, {{0, -580}, {70, -280}, {0, 20}}, 2);
-  AddTapHint<TapTutorialScreen>(host, {30, -40});
+  AddTapHint<TapTutorialScreen>(host, {0, 0})->hand->Add<TargetSeeker>();
   AddTapHint<TapDuplicateTutorialScreen>(host, {250, -60});
   AddTapHint<TapTeamCombineTutorialScreen>(host, {0, 0})->handOffset = 0.7f * kUp;
 

@@ -20,6 +20,7 @@ constexpr float kPunchSideForce = 20;
 constexpr float kPunchTorque = 150;
 constexpr float kPunchSeconds = 0.2f;
 constexpr float kLetterLifetime = 2;
+constexpr float kLetterShrinkSeconds = 0.4f;
 
 }  // namespace
 
@@ -122,6 +123,8 @@ void Egg::DropLetter(RigidBody* letter, float spin) const {
   letter->isKinematic = false;
   letter->AddForce(away * titleForceMultiplier, ForceMode::Impulse);
   letter->AddTorque(pivot->right() * spin, ForceMode::Impulse);
+  // The camera is closing in, and would see it ever larger.
+  tween::Scale(picture, 0.f, kLetterShrinkSeconds);
   Destroy(pivot, kLetterLifetime);
 }
 

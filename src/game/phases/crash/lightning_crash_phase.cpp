@@ -30,8 +30,7 @@ Sequence LightningCrashPhase::Hiding() {
   lightningContainer.Hide(false);
   finale.OnCompleteFx();
   finale.TurnCapsule(node(), 0.3f);
-  // The last pieces are still in view when the variant leaves.
-  for (const Ref<EggPart>& part : shell()->eggParts()) part->ScaleDown(kSeconds, Ease::InCubic);
+  shell()->ShrinkParts(kSeconds);
   co_await Seconds(kSeconds);
   shell()->HideParts();
   OnComplete();

@@ -23,10 +23,12 @@ void FrescaFoilPhase::InitializeFoilMaterial() {
 }
 
 Sequence FrescaFoilPhase::Hiding() {
+  constexpr float kSeconds = 0.6f;
   eggSpot->RotateTo(kZero, 0.2f);
   tween::Scale(chocolateCrystal, chocolateCrystalEndScale, 0.5f);
   SendHammerAway();
-  co_await Seconds(0.6f);
+  foil->ShrinkParts(kSeconds);
+  co_await Seconds(kSeconds);
   foil->HideParts();
   eggSpot->node()->SetActive(false);
   OnComplete();

@@ -49,13 +49,16 @@ void LozaNestFoilPhase::End() {
 }
 
 Sequence LozaNestFoilPhase::Hiding() {
+  // The variant vanishes as it ends, so the twigs and the hatchet must have left by then.
+  constexpr float kLeaveSeconds = 0.5f;
   eggSpot->RotateTo(kZero, kTurnBackSeconds);
+  foil->ShrinkParts(kTurnBackSeconds + kLeaveSeconds);
   co_await Seconds(kTurnBackSeconds);
   SendHammerAway();
+  co_await Seconds(kLeaveSeconds);
+  foil->HideParts();
   eggSpot->node()->SetActive(false);
   OnComplete();
-  co_await Seconds(0.5f);
-  foil->HideParts();
 }
 
 }  // namespace eggshelf

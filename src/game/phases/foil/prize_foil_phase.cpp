@@ -13,8 +13,8 @@ namespace eggshelf {
 
 void PrizeFoilPhase::Initialize(const LevelPhase&) {
   node()->SetActive(true);
-  hint.Setup<TapTutorialScreen>(this, &saved::Tutorial::foilEggShowed,
-                                [this] { return isHolding_ || cut.playToEnd(); });
+  hint.Setup<CapsuleTutorialScreen>(this, &saved::Tutorial::foilEggShowed,
+                                    [this] { return isHolding_ || cut.playToEnd(); });
   knifeStartPosition_ = knife->localPosition();
   InputHandler::OnTouchDown.Subscribe(this, &PrizeFoilPhase::OnTouchDownHandler);
   InputHandler::OnTouchUp.Subscribe(this, &PrizeFoilPhase::OnTouchUpHandler);
@@ -66,7 +66,8 @@ void PrizeFoilPhase::OnTouchDownHandler(const TouchEvent&) {
 
 void PrizeFoilPhase::OnTouchUpHandler(const TouchEvent&) {
   Sound::Instance().SoundOnHoldPausing(false);
-  hint.HideTutorial();
+  // A short tap only rewinds the cut, so the hand comes back to show the hold.
+  hint.ShowDelayTutorial();
   isHolding_ = false;
   holdParticle->Stop();
   knifeTween_.Kill();
