@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Shells, HammerFoilEndingTest,
                          testing::Values(Ending{ModelSetType::Christmas, 0.4f},
                                          Ending{ModelSetType::Mages, 0.6f},
                                          Ending{ModelSetType::Swampy, 0},
-                                         Ending{ModelSetType::Woody, 0.2f},
+                                         Ending{ModelSetType::Woody, 0.7f},
                                          Ending{ModelSetType::Cubes, 1.1f}),
                          [](const auto& row) { return ToString(row.param.set); });
 

@@ -65,8 +65,9 @@ Cleaner* AddCleaner(Node* root, Node* eggSpot) {
   Node* node = root->AddChild("Cleaner");
   auto* cleaner = node->Add<Cleaner>();
   // It keeps a little ahead of the finger, and drags behind while it cuts.
-  cleaner->speed = 0.17f;
-  cleaner->cutSpeed = 0.13f;
+  // Faster than the finger, so that a stroke no longer than the egg clears it from top to bottom.
+  cleaner->speed = 0.28f;
+  cleaner->cutSpeed = 0.23f;
   cleaner->eggSpot = eggSpot;
   cleaner->centerPointTransform =
       node->AddChild("Center", stage::kEggCenter + kUp * (kKnifeTop + kKnifeBottom) / 2.f);

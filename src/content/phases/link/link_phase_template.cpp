@@ -53,7 +53,7 @@ Node* AddSurface(Camera* view, std::string name, float depth, Layer layer) {
 /// part comes up in front of the tray, the podium and the toy instead of through them.
 Node* AddMoveSurface(Camera* view) {
   constexpr float kStepDown = 0.62f;
-  constexpr float kBeforeTray = 1;
+  constexpr float kBeforeTray = 0.78f;
   const float toyDepth = view->node()->InverseTransformPoint(stage::kToySpot + kUp).z;
   const float stepOut = toyDepth - PartTray::kDepth + kBeforeTray;
   Node* surface = AddSurface(view, "MoveSurface", 0, kMoveLayer);

@@ -46,8 +46,11 @@ Node* AddTutorialsScreen(Node* canvas) {
   AddDrivenHint<ChoiceTutorialScreen>(host)->handInDuration = 0.6f;
   AddDragHint<FoilTutorialScreen>(host, {{20, 260}, {20, -320}}, 1.6f);
   // A tool moves as the finger does, so the way begins where the tools wait: at the egg's middle.
-  AddDragHint<CrashTutorialScreen>(host,
-                                   {{0, 0}, {-130, 190}, {160, 90}, {-170, -110}, {130, -220}}, 3);
+  // It goes up and down, since the scraper cuts only downwards, and ends at a side, where a
+  // held tool turns the stand.
+  AddDragHint<CrashTutorialScreen>(
+      host, {{0, 0}, {-190, -260}, {-130, 300}, {0, -320}, {110, 300}, {200, -240}, {200, 0}},
+      4.5f);
   AddDragHint<LinkTutorialScreen>(host, {{-200, -520}, {-150, -180}, {0, 60}}, 2);
   AddDragHint<StickerTutorialScreen>(host, {{0, -580}, {70, -280}, {0, 20}}, 2);
   AddTapHint<TapTutorialScreen>(host, {0, 0})->hand->Add<TargetSeeker>();

@@ -35,6 +35,7 @@ void HalloweenCrushPhase::PhysicsStep() {
 
 void HalloweenCrushPhase::OnTouchUpHandler(const TouchEvent& touch) {
   hint.HideTutorial();
+  hint.ShowDelayTutorial();
   if (!canShoot_ || strikeTimer_ > 0) return;
   const auto hit = CheckHit(touch.position);
   if (!hit) return;

@@ -1,0 +1,67 @@
+// A child who cannot read does only what the hand does.
+#include "engine/input/pointers.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/screens/tutorials/tutorial_overlays.h"
+#include "game/screens/ui_screens.h"
+#include "playtest/situation.h"
+#include "support/game_test.h"
+
+namespace eggshelf {
+namespace {
+
+class CopyingTheHandTest : public GameTest, public testing::WithParamInterface<ModelSetType> {
+ protected:
+  /// Where the finger is in each frame that it is down.
+  using Gesture = std::vector<Vec2>;
+
+  static std::optional<Vec2> PressingFinger() {
+    for (const auto* overlay : Scene::Current().FindAll<ITutorialScreen>()) {
+      if (!overlay->hand->IsActiveInHierarchy()) continue;
+      const Node* tip = overlay->hand->Find("Fingertip");
+      if (tip->children().back()->localScale().x < 0.95f)
+        return UIScreens::Instance().canvas->WorldToScreen(tip->position());
+    }
+    return {};
+  }
+
+  Gesture Watch() {
+    Gesture gesture;
+    if (!RunUntil([] { return PressingFinger().has_value(); }, 6)) return gesture;
+    for (; const auto finger = PressingFinger(); RunFrames()) gesture.push_back(*finger);
+    return gesture;
+  }
+
+  void Copy(const Gesture& gesture) {
+    if (gesture.empty()) return;
+    Pointers& pointers = Service<Pointers>();
+    pointers.Press(gesture.front());
+    for (Vec2 point : gesture) {
+      RunFrames();
+      pointers.Move(point);
+    }
+    pointers.Release();
+    RunFor(0.5f);
+  }
+};
+
+TEST_P(CopyingTheHandTest, OpensTheEggAndBuildsTheToy) {
+  constexpr int kMostGestures = 45;
+  frameTime = 1 / 30.f;
+  Launch({.favouriteSet = GetParam()});
+  PlayUntilScreen(TypeScreen::FOIL_PHASE_SCREEN);
+  while (Situation::Now().screen != TypeScreen::STICKER_PHASE_SCREEN) {
+    const Situation step = Situation::Now();
+    int gestures = 0;
+    for (; Situation::Now() == step; Copy(Watch()))
+      ASSERT_LT(gestures++, kMostGestures) << step.Name();
+  }
+}
+
+using enum ModelSetType;
+INSTANTIATE_TEST_SUITE_P(Sets, CopyingTheHandTest,
+                         testing::Values(Heroes, Halloween, Birthday, Bandits, Ghosts, Dragons),
+                         [](const auto& info) { return ToString(info.param); });
+
+}  // namespace
+}  // namespace eggshelf
