@@ -52,9 +52,15 @@ TEST_P(CopyingTheHandTest, OpensTheEggAndBuildsTheToy) {
   PlayUntilScreen(TypeScreen::FOIL_PHASE_SCREEN);
   while (Situation::Now().screen != TypeScreen::STICKER_PHASE_SCREEN) {
     const Situation step = Situation::Now();
-    int gestures = 0;
-    for (; Situation::Now() == step; Copy(Watch()))
-      ASSERT_LT(gestures++, kMostGestures) << step.Name();
+    for (int count = 0; Situation::Now() == step; ++count) {
+      ASSERT_LT(count, kMostGestures) << step.Name();
+      Gesture gesture = Watch();
+      // When a stroke has long brought nothing, the child tries it the other way round.
+      if (count > 6 && count % 4 < 2) {
+        for (Vec2& point : gesture) point.x = 2 * gesture.front().x - point.x;
+      }
+      Copy(gesture);
+    }
   }
 }
 

@@ -24,7 +24,7 @@ namespace {
 // The toy stands in the upper two thirds of the picture, over the tray.
 constexpr View kLinkView{{0, 2.7f, -6.4f}, stage::kToySpot + Vec3(0, 0.56f, 0)};
 /// What fits between the podium and the banner in that view.
-constexpr float kFittingHeight = 2.35f;
+constexpr float kFittingHeight = 2.25f;
 constexpr Layer kTrayLayer = FreeLayer(4);
 constexpr Layer kMoveLayer = FreeLayer(5);
 
