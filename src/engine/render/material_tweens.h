@@ -6,11 +6,7 @@
 
 namespace eggshelf::tween {
 
-Tween MaterialFloat(Ref<const Object> owner, MaterialPtr material, PropertyId id, float to,
-                    float duration);
 Tween MaterialColor(Ref<const Object> owner, MaterialPtr material, PropertyId id, Color to,
                     float duration);
-/// The alpha of the main colour alone.
-Tween MaterialFade(Ref<const Object> owner, MaterialPtr material, float to, float duration);
 
 }  // namespace eggshelf::tween

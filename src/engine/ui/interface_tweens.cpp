@@ -35,12 +35,6 @@ Tween AnchoredMove(RectTransform* rect, Vec2 to, float duration) {
       [rect](Vec2 position) { rect->SetAnchoredPosition(position); }, to, duration);
 }
 
-Tween Resize(RectTransform* rect, Vec2 to, float duration) {
-  return To(
-      rect, [rect] { return rect->size(); }, [rect](Vec2 size) { rect->SetSize(size); }, to,
-      duration);
-}
-
 Tween PopIn(Ref<Node> node, float delay) {
   return Timeline(node)
       .Append(Scale(node, kPopOvershoot, kPopLong))

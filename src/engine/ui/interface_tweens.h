@@ -16,7 +16,6 @@ Tween Fade(Graphic* graphic, float alpha, float duration);
 Tween Tint(Graphic* graphic, Color to, float duration);
 Tween Fill(Image* image, float amount, float duration);
 Tween AnchoredMove(RectTransform* rect, Vec2 to, float duration);
-Tween Resize(RectTransform* rect, Vec2 to, float duration);
 
 /// How an item of the interface comes in: to a scale of 1.1 in 0.2 s, then to 1 in 0.1 s.
 Tween PopIn(Ref<Node> node, float delay = 0);

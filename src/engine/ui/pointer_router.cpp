@@ -58,11 +58,6 @@ Node* PointerRouter::HitAt(Vec2 screenPoint) const {
   return best;
 }
 
-bool PointerRouter::IsOverInterface(Vec2 screenPoint) const {
-  const Node* hit = HitAt(screenPoint);
-  return hit && hit != playfield;
-}
-
 bool PointerRouter::Reaches(const Node* element, Vec2 screenPoint) const {
   const Node* hit = HitAt(screenPoint);
   if (!hit || !hit->IsUnder(element)) return false;

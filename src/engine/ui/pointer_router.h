@@ -22,16 +22,11 @@ class PointerRouter : public Object {
 
   /// The frontmost element that takes touches at this pixel, or null.
   Node* HitAt(Vec2 screenPoint) const;
-  /// Whether something other than the playfield would take a touch here.
-  bool IsOverInterface(Vec2 screenPoint) const;
   /// Whether a touch here would land on this element or on a part of it.
   bool Reaches(const Node* element, Vec2 screenPoint) const;
   /// A pixel at which a tap would now work this element; none while it is hidden, covered or
   /// switched off.
   std::optional<Vec2> TapPoint(const Node* element) const;
-
-  /// The surface behind the interface that passes touches on to the game.
-  Ref<Node> playfield;
 
  private:
   struct Gesture {

@@ -1,6 +1,6 @@
 #include "game/input/input_handler.h"
 
-#include "engine/ui/pointer_router.h"
+#include "engine/scene/world.h"
 
 namespace eggshelf {
 namespace {
@@ -21,7 +21,6 @@ void InputHandler::Unsubscribe(const Object* owner) {
 }
 
 void InputHandler::Setup() {
-  Service<PointerRouter>().playfield = node();
   // A finger that was down when the scene was reloaded is never reported as lifted.
   data().reset();
 }
