@@ -1,6 +1,7 @@
 #include "content/ui/hint_hand.h"
 
 #include "engine/tween/animator.h"
+#include "game/screens/tutorials/tutorial_overlays.h"
 
 namespace eggshelf::ui {
 namespace {
@@ -126,6 +127,14 @@ Node* AddDraggingHand(Node* parent, const Place& place, const std::vector<Vec2>&
   keys.push_back({1, keys.back().value});
   hand.tip->SetAsLastSibling();
   return Play(hand, std::move(clip.Move(hand.tip, keys)));
+}
+
+void AimDraggingHand(ITutorialScreen& overlay, Vec2 from, Vec2 to) {
+  constexpr float kSeconds = 2;
+  Destroy(overlay.hand);
+  overlay.hand =
+      AddDraggingHand(overlay.node(), {anchor::kBottomLeft, from}, {{0, 0}, to - from}, kSeconds);
+  overlay.hand->SetActive(false);  // Until the overlay has faded in.
 }
 
 Node* AddDrivenHand(Node* parent, float pressTime) {

@@ -1,6 +1,7 @@
 #include "content/ui/kit.h"
 
 #include "content/effects/effects.h"
+#include "content/ui/hint_hand.h"
 #include "engine/assets/assets.h"
 #include "engine/tween/animator.h"
 #include "game/screens/controls/pointer_detecter.h"
@@ -125,8 +126,9 @@ Text* AddRibbon(Node* parent, Hue hue, const Place& place, const std::string& te
 }
 
 Text* AddTapToContinue(Node* parent) {
-  Text* label = AddLabel(parent, "@tap_to_continue", {anchor::kBottom, {0, 170}, {900, 100}}, 72);
+  Text* label = AddLabel(parent, "@tap_to_continue", {anchor::kBottom, {0, 235}, {900, 100}}, 72);
   Breathe(label->node());
+  AddTappingHand(label->node(), {.position = {0, -55}})->SetLocalScale(0.5f);
   return label;
 }
 

@@ -84,7 +84,7 @@ Text* AddLabel(Node* parent, const std::string& text, const Place& place, float 
                Color color = kWhite);
 /// Gives the label, whose parent is the ribbon. There is no grey one.
 Text* AddRibbon(Node* parent, Hue hue, const Place& place, const std::string& text);
-/// A breathing line at the foot of the screen.
+/// A breathing line at the foot of the screen, over a tapping hand for those who cannot read.
 Text* AddTapToContinue(Node* parent);
 
 // Things to press. Put further pictures under a button's `face`.

@@ -1,9 +1,14 @@
 // A child who cannot read does only what the hand does.
 #include "engine/input/pointers.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/save/game_stash.h"
+#include "game/screens/phases/phase_screen.h"
 #include "game/screens/tutorials/tutorial_overlays.h"
 #include "game/screens/ui_screens.h"
+#include "game/stickers/sticker_model.h"
+#include "game/toy/link_model.h"
 #include "playtest/situation.h"
 #include "support/game_test.h"
 
@@ -45,7 +50,7 @@ class CopyingTheHandTest : public GameTest, public testing::WithParamInterface<M
   }
 };
 
-TEST_P(CopyingTheHandTest, OpensTheEggAndBuildsTheToy) {
+TEST_P(CopyingTheHandTest, TakesTheToyFromItsEggToItsDiorama) {
   constexpr int kMostGestures = 45;
   frameTime = 1 / 30.f;
   Launch({.favouriteSet = GetParam()});
@@ -62,6 +67,15 @@ TEST_P(CopyingTheHandTest, OpensTheEggAndBuildsTheToy) {
       Copy(gesture);
     }
   }
+
+  Copy(Watch());
+  EXPECT_FALSE(GameStash::Get().linkModel->node()->Get<StickerModel>()->stickers.empty());
+
+  PlayUntilScreen(TypeScreen::LOCATION_LINK_SCREEN);
+  Copy(Watch());
+  RunFor(1);
+  EXPECT_TRUE(
+      Robot::CanTap(UIScreens::Instance().GetElement<LocationPhaseScreen>()->nextButton->node()));
 }
 
 using enum ModelSetType;

@@ -91,14 +91,9 @@ bool AimHint(const LinkPhase& phase) {
   const auto onScreen = [&](const Component* place) {
     return Vec2(phase.phaseView->WorldToScreenPoint(place->node()->position()));
   };
-  const Vec2 from = onScreen(loose->linkPart);
-  const Vec2 way = onScreen(loose->correctProjection) - from;
-  auto* overlay =
-      UIScreens::Instance().GetElement<TutorialsScreen>()->GetTutorialScreen<LinkTutorialScreen>();
-  Destroy(overlay->hand);
-  overlay->hand =
-      ui::AddDraggingHand(overlay->node(), {anchor::kBottomLeft, from}, {{0, 0}, way}, 2);
-  overlay->hand->SetActive(false);  // Until the overlay has faded in.
+  const auto hints = UIScreens::Instance().GetElement<TutorialsScreen>();
+  ui::AimDraggingHand(*hints->GetTutorialScreen<LinkTutorialScreen>(), onScreen(loose->linkPart),
+                      onScreen(loose->correctProjection));
   return true;
 }
 

@@ -5,9 +5,14 @@
 #include "content/stickers/sticker_templates.h"
 #include "content/toy/toy_parts.h"
 #include "content/toy/toy_stand.h"
+#include "content/ui/hint_hand.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/phases/sticker/sticker_phase.h"
 #include "game/save/game_stash.h"
+#include "game/screens/stickers/sticker_container_widget.h"
+#include "game/screens/tutorials/tutorials_screen.h"
+#include "game/screens/ui_screens.h"
 #include "game/toy/link_model.h"
 
 namespace eggshelf {
@@ -31,6 +36,22 @@ View ViewOfToy() {
           stage::kToySpot + kUp * kTargetPerHeight * height};
 }
 
+/// Has the hint's hand carry a free sticker to the toy's middle; false when none is in view.
+bool AimHint(const StickerPhase& phase) {
+  UIScreens& screens = UIScreens::Instance();
+  for (const UISticker* tile : screens.GetElement<StickerContainerWidget>()->ActiveUIStickers()) {
+    const Vec2 from = tile->stickerImage->ScreenPosition();
+    if (tile->IsUsed() || !tile->IsOpen() || from.x < 0 || from.x > kScreenSize.x) continue;
+    const Vec2 toy = phase.phaseView->WorldToScreenPoint(stage::kToySpot + kUp);
+    const Vec2 lift = Vec2(tile->stickerImage->dragOffset) / Canvas::kUnitsPerPixel;
+    ui::AimDraggingHand(
+        *screens.GetElement<TutorialsScreen>()->GetTutorialScreen<StickerTutorialScreen>(), from,
+        toy - lift);
+    return true;
+  }
+  return false;
+}
+
 void BuildStickerPhase(Node* root) {
   using namespace effects;
   const Palette& palette = ChosenSetLook().palette;
@@ -43,6 +64,7 @@ void BuildStickerPhase(Node* root) {
       AddEffect(root, Puff(), stage::kToySpot + 0.05f * kUp, 0.7f),
       AddEffect(root, Sparkles(palette.accent), stage::kToySpot + 1.2f * kUp, 1.1f),
   };
+  phase->hint.aim = [phase] { return AimHint(*phase); };
   AddToyStand(root, palette);
 }
 
