@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -38,6 +39,7 @@ void Play(const CommandLine& options, LogFile& log) {
 
 int main(int argc, char** argv) {
   using namespace eggshelf;
+  PrepareHeap();
   const auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
 

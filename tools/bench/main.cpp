@@ -12,6 +12,7 @@
 #include "bench/tours.h"
 #include "content/catalogue/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/world.h"
 
 namespace eggshelf {
@@ -83,6 +84,7 @@ void Run(const std::vector<std::string>& setNames) {
 
 int main(int argc, char** argv) {
   using namespace eggshelf;
+  PrepareHeap();
   CLI::App app("Measures Eggshelf's heavy scenes at 540 x 960, on a save with every toy.");
   std::vector<std::string> sets;
   std::string startUpFolder;

@@ -25,8 +25,12 @@ std::function<bool()> Shows(TypeScreen screen) {
   return [screen] { return Situation::Now().screen == screen; };
 }
 
-/// The set's eggs come back into the heap, though its toys are all owned.
-Player* LaunchFor(const FilePath& folder, const RobotPlan& plan) {
+/// Plays on a copy of the save. The set's eggs come back into the heap, though its toys are all
+/// owned.
+Player* LaunchFor(const FilePath& save, const RobotPlan& plan) {
+  const FilePath folder = save.string() + "-played";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(save, folder, std::filesystem::copy_options::recursive);
   Service<Graphics>().OpenOffscreen(kWidth, kHeight);
   Player* player = LaunchOn(folder, plan);
   for (PlayerData::SavedModelSet& record : PlayerData::Instance().savedModelSets.Value) {

@@ -3,6 +3,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/models/model_nodes.h"
 #include "content/ui/kit.h"
+#include "content/ui/sunburst.h"
 #include "engine/scene/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface_tweens.h"
@@ -107,9 +108,13 @@ void BuildCard(Node* root, const CardStyle& style) {
   motion->card = card;
 
   Node* canvas = AddOverlay(root);
-  ui::AddDim(canvas, style.backdrop);
-  ui::AddImage(canvas, "glow", ui::Square(1900, {0, 120}), style.light);
-  ui::AddShine(canvas, ui::Square(1400, {0, 230}), WithAlpha(kWhite, 0.55f));
+  ui::AddSunburst(canvas, {.rim = style.backdrop,
+                           .glow = style.light,
+                           .glowMiddle = {0, 120},
+                           .glowRadius = 950,
+                           .raysMiddle = {0, 230},
+                           .raysRadius = 700,
+                           .raysAlpha = 0.55f});
   AddSparkles(canvas);
   AddShelf(canvas, kToySpots[0].feet.y, 1020);
   AddShelf(canvas, kToySpots[4].feet.y, 520);

@@ -5,6 +5,7 @@
 #include "content/catalogue/set_look.h"
 #include "content/models/model_nodes.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/light_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -43,7 +44,7 @@ float ScaleToFit(const Bounds& bounds, Vec2 place) {
 ShelfItem* AddShelfToy(Node* parent, const ToyLook& toy, bool isEpic) {
   ShelfToyLooks& looks = Service<ShelfToyLooks>();
   MeshPtr& mesh = looks.meshes[toy.model];
-  if (!mesh) mesh = JoinMeshes(*Asset<Model>(toy.model), &ModelPiece::lightMesh);
+  if (!mesh) mesh = JoinMeshes(*Asset<LightModel>(toy.model), &ModelPiece::lightMesh);
 
   Node* root = parent->AddChild(toy.name);
   root->SetLocalScale(ScaleToFit(mesh->bounds, isEpic ? kEpicPlace : kPlace));

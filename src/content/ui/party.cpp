@@ -1,8 +1,8 @@
 #include "content/ui/party.h"
 
 #include "content/effects/effects.h"
+#include "content/ui/sunburst.h"
 #include "engine/tween/animator.h"
-#include "game/screens/controls/curtain.h"
 
 namespace eggshelf::ui {
 namespace {
@@ -37,9 +37,8 @@ void AddTwinkles(Node* parent) {
 }  // namespace
 
 void AddSky(Node* parent, const Sky& sky, Vec2 focus) {
-  AddDim(parent, sky.rim)->node()->Add<Curtain>();
-  AddImage(parent, "glow", Square(2100, focus), sky.middle);
-  AddShine(parent, Square(2300, focus), WithAlpha(kWhite, 0.22f));
+  AddSunburst(parent,
+              {.rim = sky.rim, .glow = sky.middle, .glowMiddle = focus, .raysMiddle = focus});
   AddTwinkles(parent);
 }
 

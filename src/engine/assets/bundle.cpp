@@ -6,7 +6,7 @@
 
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/bundle_format.h"
-#include "engine/assets/model.h"
+#include "engine/assets/light_model.h"
 #include "engine/core/bytes.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -18,20 +18,33 @@ using bundle_format::Kind;
 
 // The codec spends two bits on sixteen bytes at the very least.
 constexpr size_t kBestPacking = 64;
+// Seven vertex channels and the indices.
+constexpr int kPackedListsOfMesh = 8;
 
 void Require(bool condition, std::string_view what) {
   if (!condition) throw Error("it holds bad {}", what);
 }
 
-template <class T, size_t kElementSize = sizeof(T)>
-std::vector<T> ReadPacked(ByteReader& in) {
+struct Packed {
+  size_t count = 0;
+  std::string_view bytes;
+};
+
+Packed TakePacked(ByteReader& in, size_t elementSize) {
   const size_t count = in.Read<uint32_t>();
   if (count == 0) return {};
-  const std::string_view packed = in.Take(in.Read<uint32_t>());
-  Require(count * kElementSize <= packed.size() * kBestPacking, "counts");
-  std::vector<T> values(count * kElementSize / sizeof(T));
+  const std::string_view bytes = in.Take(in.Read<uint32_t>());
+  Require(count * elementSize <= bytes.size() * kBestPacking, "counts");
+  return {count, bytes};
+}
+
+template <class T>
+std::vector<T> ReadPacked(ByteReader& in) {
+  const auto [count, packed] = TakePacked(in, sizeof(T));
+  if (count == 0) return {};
+  std::vector<T> values(count);
   const auto* bytes = reinterpret_cast<const unsigned char*>(packed.data());
-  Require(meshopt_decodeVertexBuffer(values.data(), count, kElementSize, bytes, packed.size()) == 0,
+  Require(meshopt_decodeVertexBuffer(values.data(), count, sizeof(T), bytes, packed.size()) == 0,
           "packed data");
   return values;
 }
@@ -66,13 +79,30 @@ MeshPtr ReadMesh(ByteReader& in) {
   return mesh;
 }
 
-MeshPtr ReadSharedMesh(ByteReader& in, std::vector<MeshPtr>& earlier) {
-  const int32_t number = in.Read<int32_t>();
-  if (number == bundle_format::kNoMesh) return nullptr;
-  if (number == std::ssize(earlier)) earlier.push_back(ReadMesh(in));
-  Require(number >= 0 && number < std::ssize(earlier), "mesh numbers");
-  return earlier[number];
+void SkipMesh(ByteReader& in) {
+  for (int i = 0; i < kPackedListsOfMesh; ++i) TakePacked(in, 1);
+  in.ReadList<Mesh::SubMesh>();
 }
+
+/// The meshes of one model, each unpacked when a piece first wants it.
+class SharedMeshes {
+ public:
+  MeshPtr Read(ByteReader& in, bool isWanted) {
+    const int32_t number = in.Read<int32_t>();
+    if (number == bundle_format::kNoMesh) return nullptr;
+    if (number == std::ssize(meshes_)) {
+      meshes_.push_back({in, nullptr});
+      SkipMesh(in);
+    }
+    Require(number >= 0 && number < std::ssize(meshes_), "mesh numbers");
+    auto& [place, mesh] = meshes_[number];
+    if (isWanted && !mesh) mesh = ReadMesh(place);
+    return isWanted ? mesh : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<ByteReader, MeshPtr>> meshes_;
+};
 
 Properties ReadProperties(ByteReader& in) {
   Properties properties;
@@ -83,11 +113,12 @@ Properties ReadProperties(ByteReader& in) {
   return properties;
 }
 
-std::shared_ptr<const Model> ReadModel(ByteReader& in) {
-  auto model = std::make_shared<Model>();
+template <class M>
+std::shared_ptr<const M> ReadModel(ByteReader& in) {
+  auto model = std::make_shared<M>();
   model->properties = ReadProperties(in);
   const int count = in.Read<int32_t>();
-  std::vector<MeshPtr> meshes;
+  SharedMeshes meshes;
   for (int i = 0; i < count; ++i) {
     ModelPiece& piece = model->pieces.emplace_back();
     piece.name = in.ReadText();
@@ -95,8 +126,8 @@ std::shared_ptr<const Model> ReadModel(ByteReader& in) {
     piece.position = in.Read<Vec3>();
     piece.rotation = in.Read<Quat>();
     piece.scale = in.Read<Vec3>();
-    piece.mesh = ReadSharedMesh(in, meshes);
-    piece.lightMesh = ReadSharedMesh(in, meshes);
+    piece.mesh = meshes.Read(in, !std::is_same_v<M, LightModel>);
+    piece.lightMesh = meshes.Read(in, true);
     piece.neighbours = in.ReadList<int>();
     piece.hull = in.ReadList<Vec3>();
     piece.properties = ReadProperties(in);
@@ -117,8 +148,9 @@ SpritePtr ReadPicture(ByteReader& in, const std::string& name) {
   texture->height = in.Read<int>();
   texture->repeats = in.Read<uint8_t>();
   texture->mipmaps = in.Read<uint8_t>();
-  texture->pixels = ReadPacked<uint8_t, 4>(in);
-  Require(texture->pixels.size() == size_t{4} * texture->width * texture->height, "picture sizes");
+  const Packed pixels = TakePacked(in, 4);
+  Require(pixels.count == static_cast<size_t>(texture->width) * texture->height, "picture sizes");
+  texture->packedPixels = pixels.bytes;
   return sprite;
 }
 
@@ -144,7 +176,7 @@ Bundle Bundle::Read(std::string_view bytes) {
         bundle.Add(name, ReadMesh(in));
         break;
       case Kind::Model:
-        bundle.Add(name, ReadModel(in));
+        bundle.AddModel(name, in);
         break;
       case Kind::Picture: {
         const SpritePtr sprite = ReadPicture(in, name);
@@ -165,9 +197,24 @@ Bundle Bundle::Read(std::string_view bytes) {
   return bundle;
 }
 
+void Bundle::AddModel(const std::string& name, ByteReader& in) {
+  ByteReader start = in;
+  const auto light = ReadModel<LightModel>(in);
+  const auto isHeavy = [](const ModelPiece& piece) { return !piece.lightMesh; };
+  if (std::ranges::all_of(light->pieces, isHeavy)) return Add(name, ReadModel<Model>(start));
+
+  Add(name, light);
+  Add<Model>(name, nullptr);
+  entries_.back().unpack = [bytes = std::string(start.Take(start.Remaining() - in.Remaining()))] {
+    ByteReader whole(bytes);
+    return ReadModel<Model>(whole);
+  };
+}
+
 std::shared_ptr<const void> Bundle::Get(std::string_view name, std::type_index pointerType) const {
   for (const Entry& entry : entries_) {
     if (entry.pointerType == pointerType && (name.empty() || entry.name == name)) {
+      if (!entry.value) entry.value = entry.unpack();
       return entry.value;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace eggshelf {
+
+class ByteReader;
 
 /// What was baked from one source file: named entries, in the source's order. An entry is a `Mesh`,
 /// a `Model`, a `AudioClip`, a `std::string`, or a picture, which is both `Sprite` and `Texture`.
@@ -28,13 +31,16 @@ class Bundle {
   struct Entry {
     std::string name;
     std::type_index pointerType;
-    std::shared_ptr<const void> value;
+    mutable std::shared_ptr<const void> value;
+    /// Makes the value, if that was put off until it is wanted.
+    std::function<std::shared_ptr<const void>()> unpack{};
   };
 
   template <class T>
   void Add(const std::string& name, std::shared_ptr<const T> value) {
     entries_.push_back({name, typeid(value), std::move(value)});
   }
+  void AddModel(const std::string& name, ByteReader& in);
 
   std::vector<Entry> entries_;
   std::vector<std::string> names_;

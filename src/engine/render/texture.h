@@ -21,7 +21,12 @@ struct Texture {
   uint32_t revision = 0;
   /// Has no pixels here: a depth pass fills it with 32-bit floats, read unfiltered.
   bool holdsDepth = false;
+  /// A baked picture has these in place of `pixels`, at a seventh of the size.
+  std::string packedPixels{};
   GpuSlot gpu{};
+
+  /// The pixels, whichever way they are kept.
+  std::vector<uint8_t> CopyPixels() const;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

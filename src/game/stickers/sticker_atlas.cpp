@@ -12,6 +12,10 @@ constexpr Vec3 kStillGlitter{1, 0.8f, 0.3f};
 constexpr float kGlitterEnd = 0.28f;
 constexpr float kGlitterSoftness = 0.1f;
 
+Texture Unpacked(const Texture& texture) {
+  return {.width = texture.width, .height = texture.height, .pixels = texture.CopyPixels()};
+}
+
 /// The mean of the pixels in this part of the texture, each channel from 0 to 1.
 Vec4 MeanOf(const Texture& texture, Vec2 uv, Vec2 size) {
   const Vec2 pixels(texture.width, texture.height);
@@ -51,10 +55,12 @@ Rect StickerAtlas::CellOf(const TexturePtr& sheet, Vec2 frames, const TexturePtr
   const glm::ivec2 corner =
       glm::ivec2(number % kCellsPerSide, number / kCellsPerSide) * kCellPixels;
   frames = glm::max(frames, 1.f);
+  const Texture art = Unpacked(*sheet);
+  const Texture glitter = glitterMap ? Unpacked(*glitterMap) : Texture{};
   for (int y = 0; y < kCellPixels; ++y) {
     for (int x = 0; x < kCellPixels; ++x) {
       const Vec4 color =
-          StillPixel(*sheet, frames, glitterMap.get(), Vec2(x, y) / Vec2(kCellPixels));
+          StillPixel(art, frames, glitterMap ? &glitter : nullptr, Vec2(x, y) / Vec2(kCellPixels));
       uint8_t* pixel = &texture_->pixels[4 * ((corner.y + y) * kSidePixels + corner.x + x)];
       for (int channel = 0; channel < 4; ++channel) pixel[channel] = color[channel] * 255 + 0.5f;
     }

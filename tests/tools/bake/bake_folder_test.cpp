@@ -87,12 +87,14 @@ TEST_F(BakeFolderTest, AnSvgSetGivesUprightPicturesWithoutDarkFringes) {
 
   const SpritePtr top = Asset<Sprite>("set#top");
   EXPECT_EQ(top->border, Vec4(1, 0, 2, 1));
-  const std::span pixels(top->texture->pixels);
+  const std::vector<uint8_t> unpacked = top->texture->CopyPixels();
+  const std::span pixels(unpacked);
   EXPECT_THAT(pixels.first(4), ElementsAre(255, 0, 0, 0));
   EXPECT_THAT(pixels.last(4), ElementsAre(255, 0, 0, 255));
   EXPECT_EQ(Asset<Sprite>("set#full")->size, Vec2(4));
   EXPECT_EQ(Asset<Texture>("set#full")->width, 8);
-  EXPECT_THAT(std::span(Asset<Texture>("set#full")->pixels).first(4), ElementsAre(0, 0, 255, 255));
+  const std::vector<uint8_t> full = Asset<Texture>("set#full")->CopyPixels();
+  EXPECT_THAT(std::span(full).first(4), ElementsAre(0, 0, 255, 255));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 namespace eggshelf {
 namespace {
 
+// Two minutes: what a level uses only now and then stays, the leavings of past levels go.
+constexpr int kLongestIdleFrames = 7200;
+
 template <class T>
 T ValueOr(const std::vector<T>& channel, size_t index, T neutral) {
   return index < channel.size() ? channel[index] : neutral;
@@ -35,6 +38,7 @@ size_t GpuStore::Bind(const Mesh& mesh) {
 GLuint GpuStore::Bind(const Texture* texture) {
   if (!texture) texture = &white_;
   GpuCopy& copy = CopyIn(texture->gpu);
+  copy.isDrawnInto = texture->pixels.empty() && texture->packedPixels.empty();
   if (!copy.texture) glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (std::exchange(copy.revision, texture->revision) != texture->revision) Upload(*texture);
@@ -43,7 +47,8 @@ GLuint GpuStore::Bind(const Texture* texture) {
 
 void GpuStore::Sweep() {
   std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) {
-    if (copy.use_count() == 1) Free(*copy);
+    const bool isStale = !copy->isDrawnInto && ++copy->idleFrames > kLongestIdleFrames;
+    if (copy.use_count() == 1 || isStale) Free(*copy);
     return copy->isFreed;
   });
 }
@@ -52,6 +57,7 @@ GpuCopy& GpuStore::CopyIn(const GpuSlot& slot) {
   if (!slot.copy || slot.copy->isFreed) {
     slot.copy = copies_.emplace_back(std::make_shared<GpuCopy>());
   }
+  slot.copy->idleFrames = 0;
   return *slot.copy;
 }
 
@@ -97,8 +103,9 @@ void GpuStore::Upload(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, texture.width, texture.height, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   } else {
+    const std::vector<uint8_t> pixels = texture.CopyPixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.pixels.empty() ? nullptr : texture.pixels.data());
+                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
   }
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

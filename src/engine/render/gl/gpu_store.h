@@ -14,6 +14,8 @@ namespace eggshelf {
 /// The GL objects behind one mesh or texture.
 struct GpuCopy {
   bool isFreed = false;
+  bool isDrawnInto = false;  // Such a texture could not be uploaded again.
+  int idleFrames = 0;
   std::optional<uint32_t> revision;
   GLuint vertexArray = 0;
   GLuint buffers[2] = {};  // Vertices, indices.
@@ -31,7 +33,7 @@ class GpuStore {
   size_t Bind(const Mesh& mesh);
   /// Binds to the active unit; null stands for plain white.
   GLuint Bind(const Texture* texture);
-  /// Frees the copies of meshes and textures that are gone.
+  /// Once a frame: frees the copies of meshes and textures that are gone or long unused.
   void Sweep();
 
  private:

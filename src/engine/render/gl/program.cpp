@@ -11,6 +11,10 @@ Program::Program(const Shader& shader, const std::string& defines) : name_(glCre
     return;
   }
   glLinkProgram(name_);
+  // The driver keeps a megabyte of working notes with the sources for as long as they are attached.
+  GLuint sources[2] = {};
+  glGetAttachedShaders(name_, std::size(sources), nullptr, sources);
+  for (const GLuint source : sources) glDetachShader(name_, source);
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   isValid_ = linked;

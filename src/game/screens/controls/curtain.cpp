@@ -2,18 +2,19 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
 namespace eggshelf {
 
 void Curtain::LateUpdate() {
   if (!IsOpaque()) return Raise();
-  if (camera_) return;
-  Camera* camera = Camera::Main();
-  // One that sees nothing is another curtain's.
-  if (!camera || camera->cullingMask == 0) return;
-  camera_ = camera;
-  cullingMask_ = std::exchange(camera->cullingMask, 0);
+  const Camera* own = node()->GetInParent<Canvas>()->worldCamera;
+  for (Camera* camera : Camera::AllActive()) {
+    // One that sees nothing is blinded already, maybe by another curtain.
+    if (camera->depth >= own->depth || camera->cullingMask == 0) continue;
+    blinded_.emplace_back(camera, std::exchange(camera->cullingMask, 0));
+  }
 }
 
 bool Curtain::IsOpaque() const {
@@ -25,8 +26,9 @@ bool Curtain::IsOpaque() const {
 }
 
 void Curtain::Raise() {
-  if (camera_) camera_->cullingMask = cullingMask_;
-  camera_ = nullptr;
+  for (const auto& [camera, cullingMask] : std::exchange(blinded_, {})) {
+    if (camera) camera->cullingMask = cullingMask;
+  }
 }
 
 }  // namespace eggshelf

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -7,8 +10,8 @@ namespace eggshelf {
 
 class Camera;
 
-/// On an opaque picture that covers the screen: while no group above it is faded, the world behind
-/// it is not drawn.
+/// On an opaque picture that covers the screen: while no group above it is faded, the cameras
+/// before its canvas's own draw nothing.
 class Curtain : public Component {
  private:
   void LateUpdate() override;
@@ -16,9 +19,8 @@ class Curtain : public Component {
   bool IsOpaque() const;
   void Raise();
 
-  /// The camera that it has blinded, and what that saw before.
-  Ref<Camera> camera_;
-  LayerMask cullingMask_ = 0;
+  /// The cameras that it has blinded, and what each saw before.
+  std::vector<std::pair<Ref<Camera>, LayerMask>> blinded_;
 };
 
 }  // namespace eggshelf

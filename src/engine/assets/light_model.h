@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/assets/model.h"
+
+namespace eggshelf {
+
+/// A model that has light meshes, without its full ones: `Asset<LightModel>(key)`. Those stay
+/// packed until the `Model` is asked for, which spares the memory of a crowd seen from afar.
+struct LightModel : Model {};
+
+}  // namespace eggshelf
