@@ -1,5 +1,6 @@
 // The glossy look, eaten away from a glowing edge as _Level rises from 0 to 1.
 #include "glossy.glsl"
+#warm
 #warm DISSOLVE
-#warm BASE_MAP PALETTE DISSOLVE
-#warm BASE_MAP PALETTE
+#warm PALETTE _BaseMap=1024x624,repeats
+#warm PALETTE DISSOLVE _BaseMap=1024x624,repeats

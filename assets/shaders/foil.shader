@@ -7,8 +7,7 @@
 #property vec4 _Crinkle 4.6 2.8 2.0 0.11
 #property float _Metal 0.8
 #include "glossy.glsl"
-#warm BASE_MAP
-#warm BASE_MAP PALETTE EMBLEM
+#warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224
 
 #ifdef FRAGMENT
 // The slope of three zigzags: flat facets that meet in creases.

@@ -1,7 +1,11 @@
 // The canvas's pictures.
 #include "overlay.glsl"
 #feature MAIN_TEX _MainTex
-#warm MAIN_TEX
+#warm
+#warm _MainTex=256x256
+#warm _MainTex=256x320
+#warm _MainTex=160x160
+#warm _MainTex=512x256,unmipped on-top
 
 #ifdef FRAGMENT
 void main() {

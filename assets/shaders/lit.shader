@@ -1,6 +1,7 @@
 // Matte and cheap: floors, walls and other things that fill the screen.
 #define MATTE
 #include "surface.glsl"
-#warm BASE_MAP
+#warm
+#warm _BaseMap=256x256,repeats
 #warm RECEIVES_SHADOWS
-#warm BASE_MAP RECEIVES_SHADOWS
+#warm RECEIVES_SHADOWS _BaseMap=256x256,repeats

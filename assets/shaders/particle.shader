@@ -1,7 +1,7 @@
 // Sprites of effects. Without a texture each quad is a soft dot.
 #include "overlay.glsl"
 #feature MAIN_TEX _MainTex
-#warm MAIN_TEX
+#warm _MainTex=1024x1024
 
 #ifdef FRAGMENT
 void main() {

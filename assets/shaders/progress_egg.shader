@@ -7,7 +7,9 @@
 #property float _ClipValue 0
 #property float _Alpha 1
 #include "glossy.glsl"
-#warm BASE_MAP
+#warm
+#warm PALETTE
+#warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224
 
 #ifdef FRAGMENT
 vec4 Retouch(vec4 color, Surface s) {

@@ -5,9 +5,8 @@
 #property vec4 _ClipPosition -1000 0 0 0
 #property float _InverseClip -1
 #include "surface.glsl"
-#warm BASE_MAP
-#warm RECEIVES_SHADOWS
-#warm DISSOLVE
+#warm
+#warm _BaseMap=256x256,repeats
 
 #ifdef FRAGMENT
 void Paint(inout Surface s) {

@@ -4,6 +4,7 @@
 #depth read
 #include "frame.glsl"
 #property vec4 _Color 0.43 0.16 0.50 0.42
+#warm
 #warm RECEIVES_SHADOWS
 
 varying vec3 vWorld;

@@ -9,8 +9,9 @@
 #property vec4 _ShadowColor 0.76 0.70 0.88 1
 #include "glossy.glsl"
 #include "sticker_art.glsl"
-#warm BASE_MAP
-#warm BASE_MAP GLITTER
+#warm _BaseMap=256x256
+#warm _BaseMap=1152x1152
+#warm _BaseMap=896x448 _SDFMap=256x256
 
 #ifdef FRAGMENT
 void Paint(inout Surface s) {

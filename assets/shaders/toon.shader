@@ -1,9 +1,8 @@
 // Toys, tools, chocolate: everything glossy.
-#warm PALETTE
-#warm PALETTE QK_USE_NORMALMAP
-#warm BASE_MAP PALETTE EMBLEM
-#warm BASE_MAP PALETTE _ALPHATEST_ON
 #include "glossy.glsl"
-#warm BASE_MAP
+#warm
+#warm PALETTE
+#warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224
+#warm PALETTE _ALPHATEST_ON _BaseMap=224x224
+#warm PALETTE QK_USE_NORMALMAP _BumpMap=1024x624,repeats
 #warm RECEIVES_SHADOWS
-#warm DISSOLVE

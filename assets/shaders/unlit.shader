@@ -4,7 +4,8 @@
 #property sampler2D _BaseMap
 #feature BASE_MAP _BaseMap
 #feature MAIN_TEX _MainTex
-#warm BASE_MAP
+#warm _BaseMap=200x200 blended
+#warm on-top
 
 #ifdef FRAGMENT
 void main() {

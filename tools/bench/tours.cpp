@@ -5,6 +5,7 @@
 
 #include "bench/late_game.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/core/error.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "game/save/player_data.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kWallsToPage = 5;
+constexpr int kToysLeftToWin = 40;
+constexpr int kMostLevels = 8;
 constexpr float kPagingSeconds = 2.2f;
 
 bool IsPlaying() { return Situation::Now().phase; }
@@ -83,9 +86,13 @@ void TourLevel(const FilePath& folder, Recorder& recorder) {
   recorder.RecordUntil([&] { return paging.IsDone(); });
   player->Play();
 
+  // The wheel is not offered to one who has every prize.
+  auto& toys = PlayerData::Instance().items.Value;
+  toys.erase(toys.begin(), toys.begin() + kToysLeftToWin);
   const RobotTally& tally = player->robot().tally;
   const auto isChoosing = Shows(TypeScreen::CHOICE_PHASE_SCREEN);
-  while (tally.spins == 0 || tally.fights == 0) {
+  for (int level = 0; tally.spins == 0 || tally.fights == 0; ++level) {
+    if (level == kMostLevels) throw Error("the robot came to no wheel or no fight");
     Recorder::SkipUntil(isChoosing);
     recorder.RecordUntil(Shows(TypeScreen::FOIL_PHASE_SCREEN));
   }

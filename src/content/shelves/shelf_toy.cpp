@@ -25,14 +25,15 @@ struct ShelfToyLooks {
 };
 
 MeshPtr JoinMeshes(const Model& model, MeshPtr ModelPiece::*mesh) {
-  auto whole = std::make_shared<Mesh>();
+  Mesh whole;
   std::vector<Vec3> places;
   for (const ModelPiece& piece : model.pieces) {
     places.push_back(piece.position + (piece.parent < 0 ? kZero : places[piece.parent]));
-    if (piece.*mesh) whole->Append(*(piece.*mesh), Compose(places.back(), kNoRotation, kOne));
+    if (piece.*mesh) whole.Append(*(piece.*mesh), Compose(places.back(), kNoRotation, kOne));
   }
-  whole->Changed();
-  return whole;
+  whole.Changed();
+  // A copy has no spare room, which over 300 toys comes to megabytes.
+  return std::make_shared<Mesh>(whole);
 }
 
 float ScaleToFit(const Bounds& bounds, Vec2 place) {

@@ -87,6 +87,17 @@ void SkipMesh(ByteReader& in) {
 /// The meshes of one model, each unpacked when a piece first wants it.
 class SharedMeshes {
  public:
+  SharedMeshes(bool full, bool light) : wantsFull(full), wantsLight(light) {}
+
+  const bool wantsFull;
+  const bool wantsLight;
+  bool hasLight = false;
+
+  MeshPtr ReadLight(ByteReader& in) {
+    hasLight |= ByteReader(in).Read<int32_t>() != bundle_format::kNoMesh;
+    return Read(in, wantsLight);
+  }
+
   MeshPtr Read(ByteReader& in, bool isWanted) {
     const int32_t number = in.Read<int32_t>();
     if (number == bundle_format::kNoMesh) return nullptr;
@@ -114,11 +125,10 @@ Properties ReadProperties(ByteReader& in) {
 }
 
 template <class M>
-std::shared_ptr<const M> ReadModel(ByteReader& in) {
+std::shared_ptr<const M> ReadModel(ByteReader& in, SharedMeshes& meshes) {
   auto model = std::make_shared<M>();
   model->properties = ReadProperties(in);
   const int count = in.Read<int32_t>();
-  SharedMeshes meshes;
   for (int i = 0; i < count; ++i) {
     ModelPiece& piece = model->pieces.emplace_back();
     piece.name = in.ReadText();
@@ -126,8 +136,8 @@ std::shared_ptr<const M> ReadModel(ByteReader& in) {
     piece.position = in.Read<Vec3>();
     piece.rotation = in.Read<Quat>();
     piece.scale = in.Read<Vec3>();
-    piece.mesh = meshes.Read(in, !std::is_same_v<M, LightModel>);
-    piece.lightMesh = meshes.Read(in, true);
+    piece.mesh = meshes.Read(in, meshes.wantsFull);
+    piece.lightMesh = meshes.ReadLight(in);
     piece.neighbours = in.ReadList<int>();
     piece.hull = in.ReadList<Vec3>();
     piece.properties = ReadProperties(in);
@@ -135,6 +145,13 @@ std::shared_ptr<const M> ReadModel(ByteReader& in) {
     for (int other : piece.neighbours) Require(other >= 0 && other < count, "neighbours");
   }
   return model;
+}
+
+template <class M>
+std::shared_ptr<const M> UnpackModel(std::string_view bytes) {
+  ByteReader in(bytes);
+  SharedMeshes meshes(!std::is_same_v<M, LightModel>, true);
+  return ReadModel<M>(in, meshes);
 }
 
 SpritePtr ReadPicture(ByteReader& in, const std::string& name) {
@@ -199,23 +216,25 @@ Bundle Bundle::Read(std::string_view bytes) {
 
 void Bundle::AddModel(const std::string& name, ByteReader& in) {
   ByteReader start = in;
-  const auto light = ReadModel<LightModel>(in);
-  const auto isHeavy = [](const ModelPiece& piece) { return !piece.lightMesh; };
-  if (std::ranges::all_of(light->pieces, isHeavy)) return Add(name, ReadModel<Model>(start));
+  SharedMeshes survey(false, false);
+  ReadModel<Model>(in, survey);
+  const std::string_view bytes = start.Take(start.Remaining() - in.Remaining());
+  if (!survey.hasLight) return Add(name, UnpackModel<Model>(bytes));
 
-  Add(name, light);
+  const auto packed = std::make_shared<const std::string>(bytes);
   Add<Model>(name, nullptr);
-  entries_.back().unpack = [bytes = std::string(start.Take(start.Remaining() - in.Remaining()))] {
-    ByteReader whole(bytes);
-    return ReadModel<Model>(whole);
+  entries_.back().unpack = [packed, kept = std::shared_ptr<const Model>()]() mutable {
+    if (!kept) kept = UnpackModel<Model>(*packed);
+    return kept;
   };
+  Add<LightModel>(name, nullptr);
+  entries_.back().unpack = [packed] { return UnpackModel<LightModel>(*packed); };
 }
 
 std::shared_ptr<const void> Bundle::Get(std::string_view name, std::type_index pointerType) const {
   for (const Entry& entry : entries_) {
     if (entry.pointerType == pointerType && (name.empty() || entry.name == name)) {
-      if (!entry.value) entry.value = entry.unpack();
-      return entry.value;
+      return entry.value ? entry.value : entry.unpack();
     }
   }
   throw Error("the bundle has no such entry of that type; it has \"{}\"",

@@ -31,8 +31,8 @@ class Bundle {
   struct Entry {
     std::string name;
     std::type_index pointerType;
-    mutable std::shared_ptr<const void> value;
-    /// Makes the value, if that was put off until it is wanted.
+    std::shared_ptr<const void> value;
+    /// Stands in for a value that is not made until it is wanted.
     std::function<std::shared_ptr<const void>()> unpack{};
   };
 

@@ -129,6 +129,7 @@ void Graphics::WarmUp() {
       if (material) session.drawer.WarmUp(target, *material, renderer->receiveShadows);
     }
   }
+  glReleaseShaderCompiler();
 }
 
 void Graphics::WarmUp(const Material& material) {

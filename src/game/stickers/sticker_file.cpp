@@ -124,6 +124,7 @@ class Decoder {
     if (!isEnded && mesh_.subMeshes.size() < subMeshCount) throw Error("the data is cut short");
     if (mesh_.subMeshes.size() > subMeshCount) throw Error("it has too many sub-meshes");
     mesh_.subMeshes.resize(subMeshCount);
+    mesh_.indices.shrink_to_fit();
     mesh_.Changed();
     return std::move(mesh_);
   }

@@ -17,7 +17,7 @@ TEST_F(ShaderTest, TheWarmUpCompilesEveryShaderAndLeavesNothingForPlay) {
   later->SetEnabled(true);
   plain->sharedMaterial()->SetKeyword("OF_ANOTHER_SHADER", true);
   AddSquare(Material::Create("Dissolve"))->sharedMaterial()->SetFloat("_Level", 0.3f);
-  AddSquare(Material::Create("Foil"))->sharedMaterial()->SetMainTexture(MotleyTexture());
+  AddSquare(Material::Create("Room"))->sharedMaterial()->SetMainTexture(MotleyTexture());
   Capture();
   EXPECT_EQ(Service<Graphics>().stats().shadersCompiled, 0);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quad.h"
+#include "engine/render/warm_variant.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -103,20 +104,10 @@ void SceneDrawer::WarmUp(const RenderTarget& target, const Material& material,
 }
 
 void SceneDrawer::WarmUp(const RenderTarget& target, const Shader& shader) {
-  DrawSpeck(target, Material(shader.name), false);
-  const auto texture = std::make_shared<Texture>(
-      Texture{.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16)});
-  for (const std::vector<std::string>& variant : shader.warmVariants) {
-    const auto wants = [&](std::string_view name) { return std::ranges::count(variant, name) > 0; };
-    Material material(shader.name);
-    for (const Shader::Feature& feature : shader.features) {
-      if (wants(feature.name)) material.SetTexture(feature.property, texture);
-    }
-    for (const std::string& name : variant) {
-      const bool isFeature = std::ranges::count(shader.features, name, &Shader::Feature::name) > 0;
-      if (!isFeature && name != "RECEIVES_SHADOWS") material.SetKeyword(name, true);
-    }
-    DrawSpeck(target, material, wants("RECEIVES_SHADOWS"));
+  if (shader.warmVariants.empty()) DrawSpeck(target, Material(shader.name), false);
+  for (const std::vector<std::string>& words : shader.warmVariants) {
+    const WarmVariant variant(shader, words);
+    DrawSpeck(target, variant.material, variant.receivesShadows);
   }
 }
 

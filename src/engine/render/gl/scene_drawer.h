@@ -18,7 +18,7 @@ class SceneDrawer {
   void DrawScene(const RenderTarget& target, Features features);
   /// Draws a speck with the material, since drivers compile at the first draw.
   void WarmUp(const RenderTarget& target, const Material& material, bool receivesShadows);
-  /// The same for the shader's default and for the variants that it lists.
+  /// The same for the variants that the shader lists, or else for its default.
   void WarmUp(const RenderTarget& target, const Shader& shader);
 
  private:
