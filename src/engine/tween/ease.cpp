@@ -25,6 +25,8 @@ float EaseIn(Ease family, float t) {
       return t * t;
     case Ease::InCubic:
       return t * t * t;
+    case Ease::InQuart:
+      return t * t * t * t;
     case Ease::InExpo:
       return std::exp2(10 * (t - 1));
     case Ease::InBack:

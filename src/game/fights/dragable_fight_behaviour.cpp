@@ -22,14 +22,14 @@ void DragableFightBehaviour::Prepare() {
   if (!fightSpotAim_)
     fightSpotAim_ = Instantiate(fightSpotAimTemplate, node())->Get<FightSpotAim>();
   fightSpotAim_->Hide();
-  OnStartProcess();
+  OnStartFightProcess();
 }
 
 Sequence DragableFightBehaviour::TurnOfTeamA() {
   for (FightSpot* spot : teamA->FightSpots()) spot->CanHit = !spot->IsDead();
-  OnStartPlayerAttack();
+  OnStartPlayerAttackFight();
   co_await DraggFight(teamA->Living(), teamB->Living());
-  OnEndPlayerAttack();
+  OnEndPlayerAttackFight();
 }
 
 Sequence DragableFightBehaviour::DraggFight(FightSpotList team1, FightSpotList team2) {

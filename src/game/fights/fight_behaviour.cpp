@@ -24,7 +24,7 @@ Sequence FightBehaviour::Processing() {
     co_await Until([&] { return teamA->IsAtRest() && teamB->IsAtRest(); });
     if (!isOver()) co_await Seconds(delayBetweenTeams);
   }
-  OnResult(!teamA->IsAllDead());
+  OnFightResult(!teamA->IsAllDead());
 }
 
 Sequence FightBehaviour::TeamFighting(FightSpotList team1, FightSpotList team2) {

@@ -23,6 +23,10 @@ class FightBehaviour : public Component {
   /// Before the first turn.
   virtual void Prepare() {}
   virtual Sequence TurnOfTeamA() = 0;
+  virtual void OnFightResult(bool result) { OnResult(result); }
+  virtual void OnStartFightProcess() { OnStartProcess(); }
+  virtual void OnStartPlayerAttackFight() { OnStartPlayerAttack(); }
+  virtual void OnEndPlayerAttackFight() { OnEndPlayerAttack(); }
   /// Every living fighter of the first team attacks once, without waiting for the hit before.
   Sequence TeamFighting(FightSpotList team1, FightSpotList team2);
 

@@ -96,6 +96,8 @@ Sequence FightCreator::FightCreating(int level) {
   co_await fightData.LoadLocationForLevel(level);
   Service<Lighting>().shadowDistance = fightingShadowDistance;
   ShowLocation();
+  co_await LoadEnemys();
+  co_await LoadPlayers();
   co_await SpawnTeams(level);
   CutTo(view);
   co_await FadeOutScreen();
@@ -116,23 +118,25 @@ void FightCreator::ShowLocation() {
 }
 
 // They are kept until they are beaten, so a lost fight is tried again against the same toys.
-const std::vector<std::string>& FightCreator::EnemyNames() {
+Sequence FightCreator::LoadEnemys() {
   saved::FightLevel& saved = SavedFightLevel();
   if (saved.fighters.empty()) {
     saved.fighters = GetNewUseableEnemyNames(fightData.GetFightLevel(saved.id).fighterDatas.size());
     PlayerData::Instance().fightLevel.Save();
   }
-  return saved.fighters;
+  enemys_ = FindModels(saved.fighters);
+  return LoadModels(enemys_);
+}
+
+Sequence FightCreator::LoadPlayers() {
+  players_ = FindModels(PlayerNames());
+  return LoadModels(players_);
 }
 
 Sequence FightCreator::SpawnTeams(int level) {
-  const ModelInfos enemys = FindModels(EnemyNames());
-  const ModelInfos players = FindModels(PlayerNames());
-  co_await LoadModels(enemys);
-  co_await LoadModels(players);
   co_await fightData.LoadTeams();
-  GenerateTeam(0)->InitializeTeam(players, fightData.stars, fightData.playerStarsData);
-  GenerateTeam(1)->InitializeTeam(enemys, fightData.stars, fightData.GetFightLevel(level));
+  GenerateTeam(0)->InitializeTeam(players_, fightData.stars, fightData.playerStarsData);
+  GenerateTeam(1)->InitializeTeam(enemys_, fightData.stars, fightData.GetFightLevel(level));
   for (FightTeam* team : fightTeams_) team->InitializeHitFx(hitFx);
 }
 

@@ -44,7 +44,8 @@ class FightCreator : public Singleton<FightCreator> {
 
   Sequence FightCreating(int level);
   void ShowLocation();
-  const std::vector<std::string>& EnemyNames();
+  Sequence LoadEnemys();
+  Sequence LoadPlayers();
   Sequence SpawnTeams(int level);
   FightTeam* GenerateTeam(size_t teamIndex);
   Sequence FadeInScreen();
@@ -68,6 +69,7 @@ class FightCreator : public Singleton<FightCreator> {
   std::shared_ptr<const Template> lastLoadedLocation_;
   Ref<FightLocation> activeFightLocation_;
   std::vector<Ref<FightTeam>> fightTeams_;
+  ModelInfos enemys_, players_;  // By spot; null where one stays free.
   int defaultMoneyWin_ = 15;
   bool isFighting_ = false;
   bool isPlayerAttacking_ = false;

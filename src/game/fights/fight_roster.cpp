@@ -12,6 +12,7 @@ namespace eggshelf {
 namespace {
 
 constexpr size_t kSetsPerWall = 10;
+constexpr int kLots = 500;
 
 ModelInfos Candidates() {
   const size_t setCount = kSetsPerWall * PlayerData::Instance().shelfKeepers.Value.size();
@@ -32,7 +33,8 @@ bool IsUnowned(const std::shared_ptr<ModelInfo>& toy) {
 
 std::vector<std::string> GetNewUseableEnemyNames(size_t count) {
   ModelInfos toys = Candidates();
-  Random::Source().Shuffle(toys);
+  for (const auto& toy : toys) toy->RandomValue = Random::Range(0, kLots);
+  std::ranges::stable_sort(toys, {}, &ModelInfo::RandomValue);
   std::ranges::stable_partition(toys, IsUnowned);
   std::vector<std::string> names;
   for (const auto& toy : toys | std::views::take(count)) names.push_back(toy->Name());

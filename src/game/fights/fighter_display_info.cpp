@@ -17,7 +17,6 @@ constexpr float kFillSeconds = 0.2f;
 void FighterDisplayInfo::InitializeInfo(SpritePtr starSprite, float maxHp) {
   starImage->sprite = std::move(starSprite);
   maxHp_ = maxHp;
-  hpLabel->text = fmt::format("{0}/{0}", maxHp);
   ShowHP(maxHp);
   UncheckFutureHP(true);
 }
@@ -28,6 +27,8 @@ void FighterDisplayInfo::UpdateHP(float targetHp) {
 
 void FighterDisplayInfo::ShowHP(float hp) {
   currentHp_ = hp;
+  // Rounded up, so that nobody stands there with none left.
+  hpLabel->text = fmt::format("{}/{}", std::ceil(hp), std::ceil(maxHp_));
   hpImage->fillAmount = ShareOf(hp);
   hpImage->color = hpColor.Evaluate(hpImage->fillAmount);
 }

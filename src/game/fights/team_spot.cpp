@@ -71,7 +71,7 @@ void TeamSpot::MoveModelToShelfTransform(bool immediate) {
   if (!shelfItem_) return;
   Node* toy = shelfItem_->node();
   shelfItem_->SpotOut();
-  Fly(toy, modelShelfParent_, modelShelfPos_, modelShelfScale_, Ease::OutCubic);
+  Fly(toy, modelShelfParent_, modelShelfPos_, modelShelfScale_, Ease::OutQuart);
   tween::LocalRotate(toy, modelShelfRot_, kFlightSeconds);
   if (immediate) return tween::CompleteAll(toy);
   LaunchFreeFx();

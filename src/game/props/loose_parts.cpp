@@ -9,10 +9,14 @@ Sequence LooseParts::Fall(From from, std::function<void(RigidBody&)> push) {
   std::ranges::stable_sort(bodies, {}, [from](const Ref<RigidBody>& body) {
     return body->node()->position().y * (from == From::Bottom ? 1 : -1);
   });
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    bodies[i]->isKinematic = false;
-    if (push) push(*bodies[i]);
-    if ((i + 1) % fallCount == 0) co_await Seconds(fallDelay);
+  for (size_t first = 0; first < bodies.size(); first += fallCount) {
+    // A short last batch is filled up with pieces that are falling already.
+    for (size_t i = first; i < first + fallCount; ++i) {
+      RigidBody& body = *bodies[i % bodies.size()];
+      body.isKinematic = false;
+      if (push) push(body);
+    }
+    co_await Seconds(fallDelay);
   }
 }
 

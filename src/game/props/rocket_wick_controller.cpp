@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "game/geometry/nlerp.h"
 
 namespace eggshelf {
 namespace {
@@ -81,7 +82,7 @@ void RocketWickController::Update() {
   if (!wickParticle) return;
   Node* spark = wickParticle->node();
   spark->SetLocalRotation(
-      Slerp(spark->localRotation(), targetRotationAngle_, Clamp01(kTurnRate * Time::Delta())));
+      Nlerp(spark->localRotation(), targetRotationAngle_, kTurnRate * Time::Delta()));
 }
 
 void RocketWickController::DrawGuides(Guides& guides) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/camera/eye.h"
 #include "game/geometry/math_utility.h"
+#include "game/geometry/nlerp.h"
 
 namespace eggshelf {
 namespace {
@@ -72,8 +73,8 @@ Sequence FingerTool::HammerToPoint(Vec3 targetPos) {
 
 Quat FingerTool::BodyTilt() const {
   const Quat maxBodyRotation = originalBodyRotation_ * AngleAxis(maxAngleOffset, kUp);
-  const float share = Clamp01(rotateOffsetCurve.Evaluate(positionFromLimits_.x));
-  return glm::normalize(glm::lerp(originalBodyRotation_, maxBodyRotation, share));
+  return Nlerp(originalBodyRotation_, maxBodyRotation,
+               rotateOffsetCurve.Evaluate(positionFromLimits_.x));
 }
 
 void FingerTool::FaceTarget() { node()->LookAt(targetLook->position()); }

@@ -1,5 +1,7 @@
 #include "support/fights_test.h"
 
+#include "content/catalogue/catalogue.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,8 +49,10 @@ class FightTest : public FightsTest {
   std::vector<bool> FightAutomatically(const std::vector<int>& stars, const FightLevel& level) {
     const ModelInfos& toys = SetAt(0).modelInfos;
     ModelInfos team;
-    for (const int star : stars)
-      team.push_back(*std::ranges::find(toys, star, &ModelInfo::fightStar));
+    for (const int star : stars) {
+      team.push_back(toys[0]->Copy());
+      team.back()->fightStar = star;
+    }
     const FightData& data = Creator().fightData;
     const auto& teams = Creator().fightTeams();
     teams[0]->InitializeTeam(team, data.stars, data.playerStarsData);
@@ -100,6 +104,7 @@ TEST_F(FightTest, EachToyAttacksOnceATurnByADragOrByTwoTaps) {
   Do(robot().Release());
   RunFor(1.2f);
   EXPECT_FLOAT_EQ(Rival(3).fighterDisplayInfo->hpImage->fillAmount, 0.75f);
+  EXPECT_EQ(Rival(3).fighterDisplayInfo->hpLabel->text, "30/40");
 
   Drag(On(Mine(0)), On(Rival(3)));
   for (int i = 1; i < 5; ++i) {
@@ -247,14 +252,25 @@ TEST_F(FightTest, AFirstTeamStartsTheLadderAndOnlyBetterToysClimbIt) {
   StageTeams();
   const std::vector<FightLevel>& ladder = Creator().fightData.fightLevels;
   ASSERT_GE(ladder.size(), 20);
-  const auto wins = [&](int star, const FightLevel& level) -> bool {
-    return FightAutomatically(std::vector(5, star), level).at(0);
+  const auto wins = [&](const std::vector<int>& stars, size_t id) -> bool {
+    return FightAutomatically(stars, ladder[id]).at(0);
   };
-  for (int id = 0; id < 3; ++id) EXPECT_TRUE(wins(0, ladder[id])) << id;
-  EXPECT_FALSE(wins(0, ladder[9]));
-  EXPECT_TRUE(wins(1, ladder[9]));
-  EXPECT_FALSE(wins(1, ladder[19]));
-  for (size_t id = 19; id < ladder.size(); ++id) EXPECT_TRUE(wins(2, ladder[id])) << id;
+  std::vector<int> team(5, 0);
+  for (size_t id = 0; id < 4; ++id) EXPECT_TRUE(wins(team, id)) << id;
+  const std::pair<size_t, std::vector<int>> bosses[] = {
+      {4, {1, 1, 1, 1, 1}}, {9, {1, 1, 2, 1, 2}}, {14, {1, 2, 2, 2, 2}}};
+  for (const auto& [id, better] : bosses) {
+    EXPECT_FALSE(wins(std::exchange(team, better), id)) << id;
+    EXPECT_TRUE(wins(team, id)) << id;
+  }
+  for (size_t id = 15; id < ladder.size(); ++id) EXPECT_TRUE(wins(std::vector(5, 2), id)) << id;
+
+  int goldOnFirstWall = 0;
+  for (int set = 0; set < 10; ++set) {
+    const SetLook& look = Service<Catalogue>().LookOf(SetAt(set).setType);
+    goldOnFirstWall += std::ranges::count(look.toys, 2, &ToyLook::fightStar);
+  }
+  EXPECT_THAT(goldOnFirstWall, testing::AnyOf(1, 2));
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(CatHandTest, AHeldBeamOutlastsTheTapBeforeItAndStrikesOnceAReload) {
   EXPECT_EQ(Killed(), killed);
 }
 
+TEST_F(CatHandTest, AHeldFingerAimsAtItsOffset) {
+  phase->screenRayOffset = {0, 0.25f};
+  const Vec2 aim = OnScreen(stage::kEggCenter) + Vec2(-120, 150);
+  pointers().Press(aim - phase->screenRayOffset * kScreenSize);
+  RunFor(0.6f);
+  EXPECT_GT(Killed(), 0);
+}
+
 TEST_F(CatHandTest, TapsInAnyOrderFreeTheCapsuleUpright) {
   RandomSource whim;
   int taps = 0;

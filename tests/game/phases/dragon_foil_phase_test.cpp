@@ -96,10 +96,13 @@ TEST_F(ScrapingTest, AFlightWhoseScaleIsGoneIsDroppedAndTheOthersLand) {
   Node* kept = CreateNode("Kept");
   const Vec3 past{0, 0, -0.5f}, end{0, -5, -2};
   EXPECT_NEAR(BezierWay::GetLenght(kZero, past, end), 4.51f, 0.01f);
+  Node* awaited = CreateNode("Awaited");
   for (Node* scale : {gone, kept}) way->FollowWay(scale, kZero, past, end, 5);
+  way->StartSequence(BezierWay::Following(awaited, kZero, past, end, 5));
   Destroy(gone, 0.2f);
   RunFor(1.2f);
   EXPECT_THAT(kept->position(), IsNear(end, 0.25f));
+  EXPECT_THAT(awaited->position(), IsNear(kept->position()));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "content/stage/stage.h"
 #include "engine/core/random_source.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/deformed_renderer.h"
 #include "game/egg/chocolate_egg.h"
 #include "game/egg/color_object.h"
 #include "game/feedback/vibration_initiator.h"
@@ -95,6 +95,18 @@ TEST_F(ColorObjectTest, PaintsItsOwnCopyWithinALocalRadiusAndKeepsItsCountWhenDi
   object->SetEnabled(false);
   EXPECT_THAT(renderer->sharedMesh->colors, testing::Each(kClear));
   EXPECT_EQ(object->ColoredBoolsCount(), 2);
+}
+
+TEST_F(ColorObjectTest, ABentMeshIsPaintedByItsShapeAtRest) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {kZero, kRight};
+  auto* renderer = CreateNode("Sheet")->Add<DeformedRenderer>();
+  renderer->sharedMesh = mesh;
+  renderer->deform = [](const Mesh& rest, size_t i, float) { return rest.positions[i] + kLeft; };
+  auto* object = renderer->node()->Add<ColorObject>();
+  EXPECT_THAT(renderer->Deformed().colors, testing::Each(kClear));
+  object->CheckForColoring(kZero);
+  EXPECT_THAT(renderer->Deformed().colors, testing::ElementsAre(Color{1, 0, 0, 1}, kClear));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(StandartFoilPhaseTest, ASheetFollowsTheFingerAtALimitedPaceAndStaysWhereI
   Swipe(40, 15);
   RunFor(1);
   const float peeled = Sheet(0).currentAnimationTime();
-  EXPECT_NEAR(peeled, 15 * frameTime * 0.96f * phase->peelGain, 0.03f);
+  EXPECT_NEAR(peeled, 15 * frameTime * 0.96f, 0.03f);
   EXPECT_EQ(Sheet(1).currentAnimationTime(), 0);
 
   Swipe(-40, 25);
@@ -55,7 +55,7 @@ TEST_F(StandartFoilPhaseTest, ASheetFollowsTheFingerAtALimitedPaceAndStaysWhereI
   Service<FoilTuning>().InerciaDuration = 0.3f;
   Swipe(40, 15);
   RunFor(1);
-  EXPECT_GT(Sheet(0).currentAnimationTime(), peeled + 0.1f);
+  EXPECT_GT(Sheet(0).currentAnimationTime(), peeled + 0.05f);
 }
 
 TEST_F(StandartFoilPhaseTest, OneTouchPeelsOneSideAndAFlickTearsOffTheRest) {

@@ -17,7 +17,6 @@ void Build(Node* root) {
   auto* phase = root->Add<StandartFoilPhase>();
   phase->phaseView = AddView(root, stage::kEggView);
   phase->eggSpot = root->AddChild("EggSpot", stage::kEggCenter);
-  phase->peelGain = 1.7f;  // Half a second of swiping for each side.
 
   Node* egg = phase->eggSpot->AddChild("Egg");
   phase->egg = AddEggPlace(egg);

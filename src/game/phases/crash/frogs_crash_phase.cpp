@@ -76,12 +76,11 @@ void FrogsNestCrashPhase::End() {
   for (const Ref<Fly>& fly : flies_) fly->OnKill.Unsubscribe(this);
 }
 
-void FrogsNestCrashPhase::HidePrey() {
-  for (const Ref<Fly>& fly : flies_) fly->node()->SetLocalScale(0);
-}
-
-void FrogsNestCrashPhase::ShowPrey() {
-  for (const Ref<Fly>& fly : flies_) tween::Scale(fly->node(), 1, kSecondsToGrow);
+void FrogsNestCrashPhase::ScaleFlies(float scale, bool immediate) {
+  for (const Ref<Fly>& fly : flies_) {
+    const Tween scaling = tween::Scale(fly->node(), scale, kSecondsToGrow);
+    if (immediate) scaling.Complete();
+  }
 }
 
 std::optional<PartHit> FrogsNestCrashPhase::TargetUnder(Vec2 screenPos) const {

@@ -66,14 +66,17 @@ class FrogsNestCrashPhase : public FrogPondPhase {
 
   /// From `Initialize` on.
   const std::vector<Ref<Fly>>& flies() const { return flies_; }
+  void ShowFlies(bool immediate) { ScaleFlies(1, immediate); }
+  void HideFlies(bool immediate) { ScaleFlies(0, immediate); }
 
  private:
   BreakableShell* PrepareEgg() override;
   std::optional<PartHit> TargetUnder(Vec2 screenPos) const override;
   void Strike(const PartHit& hit) override;
   Sequence Hiding() override;
-  void ShowPrey() override;
-  void HidePrey() override;
+  void ShowPrey() override { ShowFlies(false); }
+  void HidePrey() override { HideFlies(true); }
+  void ScaleFlies(float scale, bool immediate);
 
   void OnFlyKillHandler();
   void DestroyNest();

@@ -13,6 +13,7 @@ namespace eggshelf {
 namespace {
 
 constexpr float kCrackingSeconds = 0.75f;  // From the last hit until the kettle gives way.
+constexpr float kRecoilSeconds = 0.25f;
 constexpr float kDebrisLifetime = 5;
 
 }  // namespace
@@ -49,6 +50,7 @@ void HalloweenCrushPhase::Strike(Vec3 hitPosition, Vec3 normal) {
     kettleAnimator->ResetTrigger("hit");
     animation_.Complete();
   }
+  recoil_.Kill();  // It would hold the wand back from this swing.
   animation_ =
       Timeline(this)
           .Append(tween::Move(wandControlPoint, hitPosition, wandStrikeAnimationDuration / 2))
@@ -61,6 +63,8 @@ void HalloweenCrushPhase::Strike(Vec3 hitPosition, Vec3 normal) {
 void HalloweenCrushPhase::Shoot(const Shot& shot) {
   wandShootParticle->Play();
   hitSound->Play();
+  recoil_ =
+      tween::LocalMove(wandControlPoint, controlPointRest_, kRecoilSeconds).Ease(Ease::Linear);
   const Ref<Node> fireball =
       Instantiate(fireballTemplate, {wandFireballSpawnPoint->position(), kNoRotation}, node());
   tween::Move(fireball, shot.position, fireBallFlySpeed)

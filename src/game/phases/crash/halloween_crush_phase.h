@@ -69,7 +69,7 @@ class HalloweenCrushPhase : public PropCrashPhase {
   Vec3 controlPointRest_ = kZero;  // Local, since the wand may be on its way in.
   float strikeTimer_ = 0;
   bool canShoot_ = false;
-  Tween animation_;
+  Tween animation_, recoil_;
 };
 
 }  // namespace eggshelf

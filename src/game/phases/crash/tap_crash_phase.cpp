@@ -18,7 +18,7 @@ void TapCrashPhase::Initialize(const LevelPhase&) {
 void TapCrashPhase::Play() {
   BringIn();
   PlayStartSound();
-  OpenCrashView(this, phaseView, hint);
+  OpenCrashView(this, phaseView, hint).OnComplete(this, [this] { OnCameraArrived(); });
   StartSequence(DelayedInitialize());
 }
 

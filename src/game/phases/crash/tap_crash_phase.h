@@ -61,6 +61,7 @@ class TapCrashPhase : public Component, public ICrashPhase {
   virtual BreakableShell* PrepareEgg() = 0;
   virtual void BringIn() = 0;
   virtual void PlayStartSound();
+  virtual void OnCameraArrived() {}
   virtual std::optional<PartHit> TargetUnder(Vec2 screenPos) const {
     return PartUnder(screenPos, hitMask);
   }

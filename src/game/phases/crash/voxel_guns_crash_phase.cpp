@@ -24,7 +24,7 @@ void VoxelGunsCrashPhase::MoveGuns(Vec3 to, bool immediate) {
 
 void VoxelGunsCrashPhase::Strike(const PartHit& hit) {
   hitSound->Play();
-  VibrationInitiator::Instance().QuickVibrate();
+  VibrationInitiator::Instance().QuickVibrate(0.4f, 0.07f);
   NextOf(guns)->Shoot(hit.point, [this, hit] {
     hit.part->Kill(true);
     hit.part->DestroyFreindsBetterRandom(destroyCount, true);

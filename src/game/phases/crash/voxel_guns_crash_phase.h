@@ -29,6 +29,7 @@ class VoxelGunsCrashPhase : public TapCrashPhase {
  private:
   BreakableShell* PrepareEgg() override;
   void BringIn() override;
+  void OnCameraArrived() override { ShowGuns(false); }
   void Strike(const PartHit& hit) override;
   Sequence Hiding() override;
   void LateUpdate() override;

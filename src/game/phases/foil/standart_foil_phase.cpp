@@ -98,7 +98,7 @@ void StandartFoilPhase::OnTouchDragHandler(const TouchEvent& touch) {
   const FoilTuning& tuning = Service<FoilTuning>();
   lastDelta_ = touch.delta.y / kScreenSize.y;
   const float pull = -std::clamp(lastDelta_, -tuning.deltaLimit, tuning.deltaLimit);
-  currentFoilPair_->UpdateTargetAnimationTime(Time::Delta() * pull * tuning.deltaSmooth * peelGain);
+  currentFoilPair_->UpdateTargetAnimationTime(Time::Delta() * pull * tuning.deltaSmooth);
   pulses_.CheckForVibro();
 }
 

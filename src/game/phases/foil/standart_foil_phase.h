@@ -34,8 +34,6 @@ class StandartFoilPhase : public Component, public IFoilPhase {
   std::array<FoilPair, 2> foilPairs;  // Front, back.
   std::vector<Ref<ParticleSystem>> completeFxes;
   VibrationPalleteType vibrationPalleteType = VibrationPalleteType::StandartFoil;
-  /// Multiplies what a drag peels.
-  float peelGain = 1;
   EggBySet egg;
   EggArrival arrival;
   TutorialHint hint;

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "game/feedback/sound.h"
+#include "game/geometry/nlerp.h"
 #include "game/tools/scraping/bezier_way.h"
 #include "game/tools/scraping/fish.h"
 
@@ -97,7 +98,7 @@ void Cleaner::PoseKnifeMesh() {
   const float depth = knifeOffsetByY * (1 - closeCurve.Evaluate(down)) +
                       knifeOffsetByX * closeCurveX.Evaluate(across) + currentOffsetByNonCut_;
   knifePivot_->SetLocalPosition(startKnifeMeshLocalPos_ + kForward * depth);
-  knifePivot_->SetRotation(Slerp(maxPivotRotation_, minPivotRotation_, across));
+  knifePivot_->SetRotation(Nlerp(maxPivotRotation_, minPivotRotation_, across));
 }
 
 void Cleaner::ListScales(const Node* squamaParent) {

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/flow/level_phase.h"
+#include "game/geometry/nlerp.h"
 
 namespace eggshelf {
 
@@ -20,7 +21,7 @@ Quat AimAt(const Node* prop, Vec3 point) {
 }
 
 Quat EaseToward(Quat rotation, Quat target, float smooth) {
-  return Slerp(rotation, target, Clamp01(Time::Delta() * smooth));
+  return Nlerp(rotation, target, Time::Delta() * smooth);
 }
 
 }  // namespace eggshelf

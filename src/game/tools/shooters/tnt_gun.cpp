@@ -2,6 +2,7 @@
 
 #include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
+#include "game/geometry/nlerp.h"
 #include "game/tools/shooters/shot.h"
 
 namespace eggshelf {
@@ -16,7 +17,7 @@ void TNTGun::Shoot(Vec3 targetPoint, Vec3 normal, Action OnHit) {
   const auto fly = [=, this](float share) {
     const float lift = yBulletCurve.Evaluate(share) * yBulletCurveStrength;
     charge->SetPose({Lerp(start.position, end.position, share) + kUp * lift,
-                     Slerp(start.rotation, end.rotation, Clamp01(share * kTurnPace))});
+                     Nlerp(start.rotation, end.rotation, share * kTurnPace)});
   };
   tween::Float(this, 0, 1, bulletMoveDuration, fly).OnComplete(this, [=, this] {
     if (OnHit) OnHit();
