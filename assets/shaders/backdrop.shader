@@ -1,4 +1,6 @@
 // A calm gradient behind everything, with a pool of light where the subject stands.
+#depth read
+#property float _LiesFarthest 1
 #include "screen.glsl"
 #property vec4 _TopColor 1 0.72 0.70 1
 #property vec4 _BottomColor 1 0.68 0.66 1

@@ -33,7 +33,8 @@ void GameInit::Started() {
   StartSequence(Initialize());
 }
 
-void GameInit::Update() { Fill(std::min(fillValue_ + Time::Delta(), loadedPercentage_)); }
+// In real time: loading makes long frames, which must not make the bar any slower.
+void GameInit::Update() { Fill(std::min(fillValue_ + Time::RealDelta(), loadedPercentage_)); }
 
 Sequence GameInit::Initialize() {
   co_await Seconds(0.1f);

@@ -16,6 +16,16 @@ constexpr double kTimeLoop = 3600;
 // How far back a parallel view is taken to look from.
 constexpr float kParallelEye = 100;
 
+// Drawn after the solid things, the backdrop is shaded only where it shows.
+void PutOffBackdrop(std::vector<VisibleDraw>& draws) {
+  if (draws.empty() || draws.front().draw.material->GetFloat("_LiesFarthest") == 0) return;
+  const auto hides = [](const VisibleDraw& item) {
+    return item.IsSolid() && item.draw.material->GetFloat("_DstBlend") == 0;
+  };
+  const auto solids = draws.begin() + 1;
+  std::rotate(draws.begin(), solids, std::find_if_not(solids, draws.end(), hides));
+}
+
 }  // namespace
 
 void SceneDrawer::DrawScene(const RenderTarget& target, Features features) {
@@ -41,7 +51,8 @@ void SceneDrawer::SetFrameValues(const RenderTarget& target) {
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, Features features) {
-  const std::vector<VisibleDraw> draws = ListDraws(camera);
+  std::vector<VisibleDraw> draws = ListDraws(camera);
+  PutOffBackdrop(draws);
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   const Vec3 back = camera.orthographic ? -camera.node()->forward() * kParallelEye : kZero;
   painter_.frameValues.SetVector("uCameraPosition", {camera.node()->position() + back, 1});
