@@ -81,7 +81,8 @@ Bounds ToyBounds(const LinkModel& toy) { return toy.node()->Get<ToyExtent>()->bo
 
 ToyRig AddToyParts(LinkModel& toy, Node* body, const Model& model, const Palette& palette) {
   toy.projectionQKMaterial = GhostLook(Rgb(0x6f8dff, 0.5f), Rgb(0xcbbcff));
-  toy.highlightProjectionQKMaterial = GhostLook(Rgb(0xffd23a, 0.9f), Rgb(0xffc08a));
+  // It pulses between the two, and a yellow would pass through grey.
+  toy.highlightProjectionQKMaterial = GhostLook(Rgb(0xff4fae, 0.9f), Rgb(0xffb4dc));
 
   ToyRig rig{body};
   Bounds& bounds = toy.node()->Add<ToyExtent>()->bounds;
