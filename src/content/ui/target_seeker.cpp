@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 #include "game/camera/eye.h"
 
@@ -13,6 +14,7 @@ namespace {
 // The screen is searched along a spiral that covers it evenly, from the middle outwards.
 constexpr int kGlances = 400;
 constexpr float kReach = 600;  // pixels
+constexpr float kRetrySeconds = 0.3f;
 constexpr float kGoldenAngle = 2.39996f;
 
 Vec2 Glance(int number) {
@@ -29,6 +31,7 @@ std::optional<RaycastHit> HitAt(Vec2 point) {
 
 void TargetSeeker::Seek() {
   target_ = nullptr;
+  soughtAt_ = Time::Now();
   RectTransform::Of(node())->SetAnchoredPosition({0, 0});
   if (!Eye::Find()) return;
   for (int number = 0; number < kGlances; ++number) {
@@ -45,7 +48,11 @@ void TargetSeeker::Seek() {
 }
 
 void TargetSeeker::Update() {
-  if (!target_) return;
+  if (!target_) {
+    // Targets may still be on their way in.
+    if (Time::Now() >= soughtAt_ + kRetrySeconds) Seek();
+    return;
+  }
   if (!target_->IsActiveAndEnabled()) return Seek();
   const Vec2 point = Camera::Main()->WorldToScreenPoint(target_->node()->TransformPoint(spot_));
   RectTransform::Of(node())->SetAnchoredPosition(point - kScreenSize / 2.f);

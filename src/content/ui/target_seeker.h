@@ -18,6 +18,7 @@ class TargetSeeker : public Component {
 
   Ref<Collider> target_;
   Vec3 spot_ = kZero;  // In the target's space.
+  double soughtAt_ = 0;
 };
 
 }  // namespace eggshelf
