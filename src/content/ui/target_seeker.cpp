@@ -54,7 +54,9 @@ void TargetSeeker::Update() {
     return;
   }
   if (!target_->IsActiveAndEnabled()) return Seek();
-  const Vec2 point = Camera::Main()->WorldToScreenPoint(target_->node()->TransformPoint(spot_));
+  // A trigger is the reach around a small target, and moves with it.
+  const Vec3 spot = target_->isTrigger ? target_->bounds().Center() : target_->node()->TransformPoint(spot_);
+  const Vec2 point = Camera::Main()->WorldToScreenPoint(spot);
   RectTransform::Of(node())->SetAnchoredPosition(point - kScreenSize / 2.f);
 }
 
