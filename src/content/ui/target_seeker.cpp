@@ -55,7 +55,8 @@ void TargetSeeker::Update() {
   }
   if (!target_->IsActiveAndEnabled()) return Seek();
   // A trigger is the reach around a small target, and moves with it.
-  const Vec3 spot = target_->isTrigger ? target_->bounds().Center() : target_->node()->TransformPoint(spot_);
+  const Vec3 spot =
+      target_->isTrigger ? target_->bounds().Center() : target_->node()->TransformPoint(spot_);
   const Vec2 point = Camera::Main()->WorldToScreenPoint(spot);
   RectTransform::Of(node())->SetAnchoredPosition(point - kScreenSize / 2.f);
 }
