@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
 
   int errors = 0;
   const LogSink sink([&](LogLevel level, std::string_view message) {
-    if (level != LogLevel::Info) std::cerr << message << '\n';
+    // The sheets skip the preloading and the save that the game warns about.
+    if (level == LogLevel::Error) std::cerr << message << '\n';
     errors += level == LogLevel::Error;
   });
   Draw(gallery, choice);
