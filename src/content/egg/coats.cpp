@@ -12,6 +12,8 @@
 namespace eggshelf {
 namespace {
 
+// The heap's eggs never open, so the back of their foil need not be drawn.
+constexpr char kShutFoil[] = "shut foil";
 constexpr char kEmblems[] = "art/emblems";
 
 using MeshesByCoat = std::map<std::string, std::shared_ptr<Mesh>>;
@@ -24,6 +26,11 @@ struct Wardrobe {
 std::string PrintKey(const SetLook& set) { return "art/prints/" + set.print; }
 
 MaterialPtr MakeCoat(const SetLook& set, std::string_view coat) {
+  if (coat == kShutFoil) {
+    const MaterialPtr foil = MakeCoat(set, "foil");
+    foil->SetCull(Cull::Back);
+    return foil;
+  }
   constexpr Color kNight = Rgb(0x241242);
   const MaterialPtr material = Material::Create(coat == "foil" ? "Foil" : "Toon");
   material->SetFloat("_UsePalette", 1);
@@ -105,7 +112,9 @@ Node* AddStillModel(Node* parent, const std::string& key, const SetLook& set, bo
   MeshesByCoat& meshes = Service<Wardrobe>().stills[{key, isLight}];
   if (meshes.empty()) meshes = Merge(*Asset<Model>(key), isLight);
   Node* root = parent->AddChild("Still");
-  for (const auto& [coat, mesh] : meshes) AddMesh(root->AddChild(coat), mesh, Coat(set, coat));
+  for (const auto& [coat, mesh] : meshes) {
+    AddMesh(root->AddChild(coat), mesh, Coat(set, isLight && coat == "foil" ? kShutFoil : coat));
+  }
   return root;
 }
 

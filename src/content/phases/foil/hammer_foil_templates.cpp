@@ -66,8 +66,6 @@ void ListRenderers(const HammerFoilPhase& phase, std::vector<Ref<Renderer>>& cel
                    std::vector<Ref<Renderer>>& riders) {
   for (Renderer* renderer : phase.foil->node()->GetAllInChildren<Renderer>())
     (renderer->node()->Get<EggPart>() ? cells : riders).push_back(renderer);
-  // A leaf's shadow is lost in the egg's.
-  for (Renderer* rider : riders) rider->castShadows = false;
 }
 
 void BuildChristmass(Node* root) {
