@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "game/dev/runtime_debug_menu.h"
 #include "game/phases/choice/choice_container.h"
 #include "game/phases/choice/choice_phase.h"
 #include "game/phases/choice/choice_point.h"
@@ -57,7 +58,13 @@ Node* SettingsExit() { return Element<SettingsScreen>()->exitSettingsButton->nod
 
 void AddChoiceMoves(Playbook& book) {
   book.OnPhase(ChooseEgg);
-  // Only a stray finger opens the settings.
+  // Only a stray finger opens the diagnostics menu, which taps in the corner also close.
+  const Ref<RuntimeDebugMenu> menu = &RuntimeDebugMenu::AutoCreate();
+  book.OnOverlay([menu] { return menu->IsVisible(); },
+                 [](Robot& robot) {
+                   return robot.Tap({0, kScreenSize.y});
+                 });
+  // Or the settings.
   book.OnOverlay([] { return SettingsExit()->IsActiveInHierarchy(); },
                  [](Robot& robot) { return robot.TapElement(SettingsExit()); });
 }
