@@ -1,3 +1,4 @@
+#include "game/collection/model_set_system.h"
 #include "game/phases/choice/choice_container.h"
 #include "game/phases/choice/choice_phase.h"
 #include "game/save/player_data.h"
@@ -58,6 +59,15 @@ TEST_F(LongPlayTest, EggsThatWouldOverflowTheBasketOrHaveNoWallYetWait) {
   EXPECT_EQ(choice->choiceContainer->eggs().size(), choice->choiceContainer->roomForLevelEggs);
   PlayLevels(2);
   EXPECT_EQ(PlayerData::Instance().shelfKeepers.Value.size(), 1u);
+}
+
+TEST_F(LongPlayTest, APrizeOfASetNotReachedYetIsLoadedBeforeTheFirstHeap) {
+  Launch();
+  const auto set = ModelSetSystem::Instance().GetModelSetByType(ModelSetType::Woody, 0);
+  set->SaveRewardedModel(set->modelInfos.back()->Name());
+  PlayLevels(1);
+  EXPECT_EQ(set->CountOfGettedModels(), 1);
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};

@@ -14,6 +14,14 @@ namespace {
 constexpr int kPacksPerLevel = 4;
 constexpr int kPackStride = 3;
 
+/// The wheel also gives eggs of sets that are not reached yet.
+bool HasWonPrize(const ModelSet& set) {
+  return std::ranges::any_of(PlayerData::Instance().savedModelSets.Value, [&](const auto& record) {
+    return record.setType == set.setType && record.shelfId == set.shelfId &&
+           !record.rewardedModels.empty();
+  });
+}
+
 }  // namespace
 
 void ModelSetSystem::Setup() { Scene::Current().KeepOnReload(node()); }
@@ -37,7 +45,7 @@ Sequence ModelSetSystem::PreloadEggs() {
   const ModelSets sets = modelSetData.modelSetList;
   for (size_t i = 0; i < sets.size(); ++i) {
     const ModelSet& set = *sets[i];
-    if (set.achieveLevel <= level && !set.IsAllModelsAreGetted()) {
+    if ((set.achieveLevel <= level || HasWonPrize(set)) && !set.IsAllModelsAreGetted()) {
       if (AssetLoadUtility::IsLoaded(set.eggTemplate)) continue;
       co_await AssetLoadUtility::PreloadAssetAsync(set.eggTemplate);
       co_await foilPhaseData->LoadPhase(set.setType);
