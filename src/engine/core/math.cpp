@@ -29,15 +29,6 @@ int Wrap(int value, int count) {
   return rest < 0 ? rest + count : rest;
 }
 
-float PingPong(float value, float length) {
-  return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
-float DeltaAngle(float from, float to) {
-  const float turn = Repeat(to - from, 360);
-  return turn > 180 ? turn - 360 : turn;
-}
-
 bool Approximately(float a, float b) {
   return std::abs(a - b) < std::max(kTiny * std::max(std::abs(a), std::abs(b)),
                                     8 * std::numeric_limits<float>::denorm_min());
@@ -119,11 +110,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 }
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);

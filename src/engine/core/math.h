@@ -47,9 +47,6 @@ float InverseLerp(float from, float to, float value);
 /// Wraps into [0, length), negative values too.
 float Repeat(float value, float length);
 int Wrap(int value, int count);
-float PingPong(float value, float length);
-/// The shortest turn between two angles, in degrees from -180 to 180.
-float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
@@ -73,7 +70,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 
 /// A place and a facing.

@@ -51,12 +51,6 @@ void Material::SetTextureOffset(std::string_view textureName, Vec2 offset) {
   SetVector(id, Vec4(Vec2(GetVector(id)), offset));
 }
 
-void Material::SetTextureScale(std::string_view textureName, Vec2 scale) {
-  const PropertyId id = PlacementOf(textureName);
-  const Vec4 placement = GetVector(id);
-  SetVector(id, Vec4(scale, placement.z, placement.w));
-}
-
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
   if (enabled) {
     keywords_.emplace(keyword);

@@ -47,10 +47,8 @@ class Material : public ShaderProperties {
   PropertyId mainTextureId() const;
   void SetMainTexture(TexturePtr texture);
   void SetTextureOffset(std::string_view textureName, Vec2 offset);
-  void SetTextureScale(std::string_view textureName, Vec2 scale);
 
   const Keywords& keywords() const { return keywords_; }
-  bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
   void SetKeyword(std::string_view keyword, bool enabled);
 
   int renderQueue() const { return queue_.value_or(shader_->queue); }

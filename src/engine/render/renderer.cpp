@@ -35,12 +35,6 @@ MaterialPtr Renderer::material() {
   return sharedMaterial();
 }
 
-void Renderer::SetMaterial(MaterialPtr material) {
-  SetSharedMaterial(material);
-  ownMaterials_.resize(sharedMaterials.size());
-  ownMaterials_.front() = material;
-}
-
 Bounds Renderer::bounds() const { return Bounds::Around(node()->position(), kZero); }
 
 Draw Renderer::MakeDraw(const Mesh& mesh, const Material& material) const {

@@ -64,8 +64,6 @@ class Renderer : public Component {
   /// This renderer's own materials: shared ones are replaced by copies when first asked for.
   const std::vector<MaterialPtr>& materials();
   MaterialPtr material();
-  /// Takes `material` as its own first one, without copying it.
-  void SetMaterial(MaterialPtr material);
 
   /// In world space.
   virtual Bounds bounds() const;

@@ -210,11 +210,6 @@ void Node::Rotate(Vec3 degrees, Space space) {
   }
 }
 
-void Node::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPose({point + turn * (position() - point), turn * rotation()});
-}
-
 void Node::LookAt(Vec3 target, Vec3 worldUp) {
   if (target != position()) SetRotation(LookRotation(target - position(), worldUp));
 }

@@ -129,7 +129,6 @@ class Node final : public Object {
   void SetPose(const Pose& pose);
   void Translate(Vec3 offset, Space space = Space::Local);
   void Rotate(Vec3 degrees, Space space = Space::Local);
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 target, Vec3 worldUp = kUp);
   Vec3 TransformPoint(Vec3 local) const { return Vec3(matrix() * Vec4(local, 1)); }
   Vec3 InverseTransformPoint(Vec3 world) const;

@@ -22,15 +22,6 @@ size_t Scene::HookCount() const {
   return count;
 }
 
-Node* Scene::FindWithTag(std::string_view tag) const {
-  for (Node* root : roots_) {
-    for (Node* node : root->Descendants()) {
-      if (node->tag == tag && node->active_ && !node->IsDoomed()) return node;
-    }
-  }
-  return nullptr;
-}
-
 std::vector<Component*> Scene::Components(Inactive inactive) const {
   std::vector<Component*> all;
   for (const Node* root : roots_) {

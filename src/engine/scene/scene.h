@@ -36,8 +36,6 @@ class Scene {
     const std::vector<T*> all = FindAll<T>(inactive);
     return all.empty() ? nullptr : all.front();
   }
-  /// The first active node with that tag, or null.
-  Node* FindWithTag(std::string_view tag) const;
 
  private:
   friend class Component;

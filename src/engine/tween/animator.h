@@ -51,8 +51,6 @@ class Animator : public Component {
   void Play(const std::string& name);
 
   const State& CurrentState() const;
-  /// How many lengths of its clip the state has played.
-  float NormalizedTime() const { return time_; }
 
  private:
   friend class AnimatorList;

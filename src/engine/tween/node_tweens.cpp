@@ -150,25 +150,12 @@ Tween LocalRotate(Ref<Node> node, Quat to, float duration) {
 
 Tween Scale(Ref<Node> node, Vec3 to, float duration) { return Whole(node, kScale, to, duration); }
 Tween Scale(Ref<Node> node, float to, float duration) { return Scale(node, Vec3(to), duration); }
-Tween ScaleX(Ref<Node> node, float to, float duration) {
-  return OneAxis(node, kScale, 0, to, duration);
-}
 Tween ScaleY(Ref<Node> node, float to, float duration) {
   return OneAxis(node, kScale, 1, to, duration);
-}
-Tween ScaleZ(Ref<Node> node, float to, float duration) {
-  return OneAxis(node, kScale, 2, to, duration);
 }
 
 Tween PunchScale(Ref<Node> node, Vec3 punch, float duration, int vibrato, float elasticity) {
   return Offset(node, kScale, punch, duration).Ease(Swings(duration, vibrato, elasticity));
-}
-Tween PunchPosition(Ref<Node> node, Vec3 punch, float duration, int vibrato, float elasticity) {
-  return Offset(node, kLocalPosition, punch, duration).Ease(Swings(duration, vibrato, elasticity));
-}
-Tween PunchRotation(Ref<Node> node, Vec3 punch, float duration, int vibrato, float elasticity) {
-  return LocalRotate(node, punch, duration, Turn::AboutOwnAxes)
-      .Ease(Swings(duration, vibrato, elasticity));
 }
 
 }  // namespace eggshelf::tween

@@ -144,18 +144,12 @@ Tween LocalRotate(Ref<Node> node, Quat to, float duration);
 
 Tween Scale(Ref<Node> node, Vec3 to, float duration);
 Tween Scale(Ref<Node> node, float to, float duration);
-Tween ScaleX(Ref<Node> node, float to, float duration);
 Tween ScaleY(Ref<Node> node, float to, float duration);
-Tween ScaleZ(Ref<Node> node, float to, float duration);
 
 /// Swings out by `punch` and settles where it began. `vibrato` is swings a second, `elasticity`
 /// how far it swings back through the start, from 0 to 1.
 Tween PunchScale(Ref<Node> node, Vec3 punch, float duration, int vibrato = 10,
                  float elasticity = 1);
-Tween PunchPosition(Ref<Node> node, Vec3 punch, float duration, int vibrato = 10,
-                    float elasticity = 1);
-Tween PunchRotation(Ref<Node> node, Vec3 punch, float duration, int vibrato = 10,
-                    float elasticity = 1);
 
 /// Every tween with this target.
 void KillAll(const Object* target);
