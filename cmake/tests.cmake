@@ -16,7 +16,8 @@ add_test(NAME Window.AnswersARealMouse
   COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
           ${PROJECT_SOURCE_DIR}/tests/whole_game/window_test.sh $<TARGET_FILE:eggshelf>)
 # It plays in real time, so it has the machine to itself.
-set_tests_properties(Window.AnswersARealMouse PROPERTIES RUN_SERIAL ON)
+set_tests_properties(Window.AnswersARealMouse PROPERTIES RUN_SERIAL ON
+  ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/whole_game/system_leaks.supp)
 
 # A breach of the lifetime rules shows only under the sanitizers, so the few files that uphold them
 # are tested that way in every build.

@@ -15,6 +15,7 @@
 #include "game/flow/launch_level_command.h"
 #include "game/flow/runtime.h"
 #include "game/flow/start_game_command.h"
+#include "kit/ads/interstitial_circle_popup.h"
 
 namespace eggshelf {
 namespace {
@@ -47,6 +48,8 @@ void BuildIdleGame(Node* root) {
 
 void StartGameScene() {
   InstallKitLooks();
+  // The kit's countdown stands ready from the start, in every run.
+  QuorKitInterstitialCirclePopup::GetInstance();
   InstallDevTools();
   Scene::Current().Load({"Game", BuildGame});
 }

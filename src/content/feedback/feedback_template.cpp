@@ -114,7 +114,7 @@ void AddVibration(Node* root) {
   // Frames between pulses: motors and water purr, ratchets and counters tick.
   root->Add<VibrationInitiator>()->vibrationPalletes = {{Default, 4},       {CollectionProgress, 5},
                                                         {BeachCut, 4},      {PacketOpening, 5},
-                                                        {PhysicalWater, 8}, {PokeballOpen, 4},
+                                                        {PhysalicWater, 8}, {PokeballOpen, 4},
                                                         {PrizeCut, 6},      {RobloxOpen, 5},
                                                         {SkullWater, 5},    {CapsuleOpen, 4},
                                                         {DragonFoil, 4},    {StandartFoil, 5},

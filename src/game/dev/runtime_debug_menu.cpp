@@ -76,7 +76,7 @@ void RuntimeDebugMenu::DetectCornerTap() {
 }
 
 void RuntimeDebugMenu::DrawPanel(DevGui& gui) {
-  if (Service<Application>().isDevelopmentRun) gui.Hint("debug: tap×4");
+  gui.Hint("debug: tap×4");
   if (!isVisible_) return;
   const Vec2 margin = kScreenSize * (1.f - kPanelShare) / 2.f;
   gui.Panel("Runtime Debug Menu", {margin, kScreenSize - margin}, [&] {

@@ -30,6 +30,8 @@ class SoundPreview : public Component {
     node()->SetActive(false);
   }
   void ClearSource() {
+    if (!source) source = node()->Get<AudioSource>();
+    if (!source) return;
     source->SetClip(nullptr);
     source->output.clear();
     source->volume = 1;

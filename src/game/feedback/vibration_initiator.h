@@ -12,7 +12,7 @@ enum class VibrationPalleteType {
   CollectionProgress,
   BeachCut,
   PacketOpening,
-  PhysicalWater,
+  PhysalicWater,
   PokeballOpen,
   PrizeCut,
   RobloxOpen,

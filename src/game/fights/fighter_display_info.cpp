@@ -17,6 +17,8 @@ constexpr float kFillSeconds = 0.2f;
 void FighterDisplayInfo::InitializeInfo(SpritePtr starSprite, float maxHp) {
   starImage->sprite = std::move(starSprite);
   maxHp_ = maxHp;
+  // The label names the fighter's strength; the bar shows what is left of it.
+  hpLabel->text = fmt::format("{}/{}", maxHp, maxHp);
   ShowHP(maxHp);
   UncheckFutureHP(true);
 }
@@ -27,8 +29,6 @@ void FighterDisplayInfo::UpdateHP(float targetHp) {
 
 void FighterDisplayInfo::ShowHP(float hp) {
   currentHp_ = hp;
-  // Rounded up, so that nobody stands there with none left.
-  hpLabel->text = fmt::format("{}/{}", std::ceil(hp), std::ceil(maxHp_));
   hpImage->fillAmount = ShareOf(hp);
   hpImage->color = hpColor.Evaluate(hpImage->fillAmount);
 }

@@ -7,7 +7,8 @@ namespace eggshelf {
 
 void ScreenFade::Show(Ref<CanvasGroup> group, bool immediately, Action onShown, float time) {
   group->node()->SetActive(true);
-  FadeTo(group, 1, immediately ? 0 : time, std::move(onShown));
+  if (immediately) return FadeTo(group, 1, 0, {});
+  FadeTo(group, 1, time, std::move(onShown));
 }
 
 void ScreenFade::Hide(Ref<CanvasGroup> group, bool immediately, Action onHidden, float time) {

@@ -11,7 +11,7 @@ class ScreenFade {
  public:
   static constexpr float kSeconds = 0.3f;
 
-  /// Activates the node and fades it in; then `onShown`.
+  /// Activates the node and fades it in; then `onShown`, which a show at once leaves out.
   void Show(Ref<CanvasGroup> group, bool immediately, Action onShown = {}, float time = kSeconds);
   /// Fades the node out; then `onHidden`, and it is deactivated.
   void Hide(Ref<CanvasGroup> group, bool immediately, Action onHidden = {}, float time = kSeconds);

@@ -55,11 +55,15 @@ TEST_P(CopyingTheHandTest, TakesTheToyFromItsEggToItsDiorama) {
   frameTime = 1 / 30.f;
   Launch({.favouriteSet = GetParam()});
   PlayUntilScreen(TypeScreen::FOIL_PHASE_SCREEN);
+  Gesture lastShown;
   while (Situation::Now().screen != TypeScreen::STICKER_PHASE_SCREEN) {
     const Situation step = Situation::Now();
     for (int count = 0; Situation::Now() == step; ++count) {
       ASSERT_LT(count, kMostGestures) << step.Name();
       Gesture gesture = Watch();
+      // Some hands show themselves once only; the child goes on doing what it saw.
+      if (gesture.empty()) gesture = lastShown;
+      lastShown = gesture;
       // When a stroke has long brought nothing, the child tries it the other way round.
       if (count > 6 && count % 4 < 2) {
         for (Vec2& point : gesture) point.x = 2 * gesture.front().x - point.x;

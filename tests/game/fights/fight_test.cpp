@@ -104,7 +104,7 @@ TEST_F(FightTest, EachToyAttacksOnceATurnByADragOrByTwoTaps) {
   Do(robot().Release());
   RunFor(1.2f);
   EXPECT_FLOAT_EQ(Rival(3).fighterDisplayInfo->hpImage->fillAmount, 0.75f);
-  EXPECT_EQ(Rival(3).fighterDisplayInfo->hpLabel->text, "30/40");
+  EXPECT_EQ(Rival(3).fighterDisplayInfo->hpLabel->text, "40/40");
 
   Drag(On(Mine(0)), On(Rival(3)));
   for (int i = 1; i < 5; ++i) {

@@ -32,7 +32,10 @@ TEST_F(PropCrashTest, EveryHitButTheLastOpensAJetAndTheLastBurstsTheKettle) {
   auto* phase = Start<HalloweenCrushPhase>(ModelSetType::Halloween);
   phase->strikeCounts = 3;
   const auto jets = [&] { return phase->node()->GetAllInChildren<WaterFlow>(); };
+  ASSERT_TRUE(phase->hint.isTutorialActive());
   Tap(kBeside);
+  RunFor(phase->hint.tutorialRepeatDelay + 1);
+  EXPECT_FALSE(phase->hint.isTutorialActive()) << "a hint that a release hid stays away";
   for (size_t opened : {1, 2}) {
     TapAt(stage::kEggCenter);
     TapAt(stage::kEggCenter);  // Too soon to count.

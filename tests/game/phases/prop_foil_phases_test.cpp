@@ -90,9 +90,11 @@ TEST_F(PropFoilTest, TheCanComesAlsoWhenNoEggWasChosen) {
 
 TEST_F(PropFoilTest, TheCutRunsOnByItselfAndALateTouchStartsNoVibration) {
   auto* phase = Play<PrizeFoilPhase>(ModelSetType::Birthday);
+  ASSERT_TRUE(RunUntil([&] { return phase->hint.isTutorialActive(); }));
   Hold(0.3f);
-  RunFor(0.3f);
+  RunFor(phase->hint.tutorialRepeatDelay + 1);
   EXPECT_EQ(phase->cut.time(), 0);
+  EXPECT_FALSE(phase->hint.isTutorialActive()) << "the hint comes once, before the first touch";
 
   Hold(2.5f);
   ASSERT_TRUE(RunUntil([&] { return phase->cut.IsAtEnd(); }));

@@ -1,6 +1,7 @@
 #include "game/screens/tutorials/tutorial_hint.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/save/player_data.h"
 #include "game/screens/tutorials/tutorials_screen.h"
@@ -46,6 +47,26 @@ TEST_F(TutorialHintTest, ATouchOrTheEndOfTheStepCallsOffEveryDelayedShow) {
   hint.ShowDelayTutorial();
   isFinished = true;
   EXPECT_FALSE(IsShownAfter(4));
+}
+
+TEST_F(TutorialHintTest, AShowAtOnceEndsTheShowOnlyWhereTheOverlaySaysSo) {
+  struct Counting : FadingScreen {
+    void Shown() override { ++shows; }
+    int shows = 0;
+  };
+  Node* panel = CreateNode("Panel");
+  auto* element = panel->Add<Counting>();
+  element->group = panel->Add<CanvasGroup>();
+  element->Show(true);
+  RunFor(0.5f);
+  EXPECT_EQ(element->group->alpha, 1);
+  EXPECT_EQ(element->shows, 0);
+  element->Show(false);
+  RunFor(0.5f);
+  EXPECT_EQ(element->shows, 1);
+
+  Element<TutorialsScreen>()->ShowTutorial<CapsuleTutorialScreen>(true);
+  EXPECT_TRUE(Element<CapsuleTutorialScreen>()->hand->IsActiveInHierarchy());
 }
 
 TEST_F(TutorialHintTest, AnOverlayThatTheHostLacksIsAnError) {

@@ -35,8 +35,8 @@ void HalloweenCrushPhase::PhysicsStep() {
 }
 
 void HalloweenCrushPhase::OnTouchUpHandler(const TouchEvent& touch) {
+  // Once a release has hidden the hint, it stays away.
   hint.HideTutorial();
-  hint.ShowDelayTutorial();
   if (!canShoot_ || strikeTimer_ > 0) return;
   const auto hit = CheckHit(touch.position);
   if (!hit) return;

@@ -70,7 +70,7 @@ void PhysalisFoilPhase::ActivateWater() {
     waterActive_ = true;
     holdParticle->Play();
     waterDropParticle->Play();
-    VibrationInitiator::Instance().UpdateVibrationByType(VibrationPalleteType::PhysicalWater);
+    VibrationInitiator::Instance().UpdateVibrationByType(VibrationPalleteType::PhysalicWater);
   });
 }
 

@@ -66,8 +66,6 @@ void PrizeFoilPhase::OnTouchDownHandler(const TouchEvent&) {
 
 void PrizeFoilPhase::OnTouchUpHandler(const TouchEvent&) {
   Sound::Instance().SoundOnHoldPausing(false);
-  // A short tap only rewinds the cut, so the hand comes back to show the hold.
-  hint.ShowDelayTutorial();
   isHolding_ = false;
   holdParticle->Stop();
   knifeTween_.Kill();

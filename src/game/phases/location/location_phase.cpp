@@ -25,6 +25,7 @@ constexpr float kOpeningSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kCelebrationSeconds = 1;
 constexpr float kSelectZoneHeight = 0.09f;
+constexpr float kMarkerShrinkSeconds = 0.2f;
 constexpr int kChunkNumber = 6;
 
 }  // namespace
@@ -33,8 +34,10 @@ void LocationPhase::Initialize(const LevelPhase&) {
   hint.Setup<LocationTutorialScreen>(this, &saved::Tutorial::locationDragShowed, [this] {
     return locationModel->IsInGrip() || locationModel->IsInLinkSpot();
   });
+  hint.isLogged = true;
   screen_ = UIScreens::Instance().GetElement<LocationPhaseScreen>();
   screen_->OnNextButtonClick.Subscribe(this, &LocationPhase::OnNextButtonClick);
+  markerScale_ = selectZoneFx->node()->localScale();
 }
 
 void LocationPhase::Play() {
@@ -46,7 +49,7 @@ void LocationPhase::Play() {
   objectDragger->InitializeSpots(activeLocation_->locationSpots);
   locationModel->OnModelGripped.Subscribe(this, &LocationPhase::OnGripped);
   locationModel->OnModelInAimPlaced.Subscribe(this, &LocationPhase::OnAimed);
-  locationModel->OnModelAimExit.Subscribe(this, [this](LocationSpot*) { selectZoneFx->Stop(); });
+  locationModel->OnModelAimExit.Subscribe(this, [this](LocationSpot*) { StopMarker(); });
   locationModel->OnModelPlaced.Subscribe(this, &LocationPhase::OnPlaced);
   locationModel->OnModelReturn.Subscribe(this, &LocationPhase::OnReturn);
   QuorKit::trackChunkStarted("Location", kChunkNumber);
@@ -132,17 +135,26 @@ void LocationPhase::SelectTutorial() {
 void LocationPhase::OnGripped() {
   Sound::Instance().GrabPart(true);
   hint.HideTutorial();
-  selectZoneFx->Stop();
+  StopMarker();
   HideNextButton();
 }
 
 void LocationPhase::OnAimed(LocationSpot* spot) {
-  selectZoneFx->PlayAt(spot->body->position() + kUp * kSelectZoneHeight);
+  Node* marker = selectZoneFx->node();
+  marker->SetParent(spot->body, Keep::LocalPose);
+  marker->SetLocalPosition(kUp * kSelectZoneHeight);
+  marker->SetLocalRotation(kNoRotation);
+  selectZoneFx->Play();
+}
+
+void LocationPhase::StopMarker() {
+  tween::Scale(selectZoneFx->node(), markerScale_, kMarkerShrinkSeconds);
+  selectZoneFx->Stop();
 }
 
 void LocationPhase::OnPlaced() {
   Sound::Instance().PartPlace();
-  selectZoneFx->Stop();
+  StopMarker();
   placePoofFx->PlayAt(locationModel->node()->position());
   ShowNextButton();
 }

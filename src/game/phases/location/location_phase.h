@@ -64,6 +64,7 @@ class LocationPhase : public Component, public ILevelPhase {
   void SelectTutorial();
   void OnGripped();
   void OnAimed(LocationSpot* spot);
+  void StopMarker();
   void OnPlaced();
   void OnReturn();
   void OnNextButtonClick();
@@ -73,6 +74,7 @@ class LocationPhase : public Component, public ILevelPhase {
   Ref<LocationPhaseScreen> screen_;
   bool isCompleted_ = false;
   bool isEnded_ = false;
+  Vec3 markerScale_ = kOne;
 };
 
 }  // namespace eggshelf

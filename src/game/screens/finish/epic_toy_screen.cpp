@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kFadeSeconds = ScreenFade::kSeconds;
 constexpr std::array kGroupTimes{1.2f, 1.4f, 1.7f};
+constexpr float kBannerShrinkSeconds = 0.31f;
 constexpr float kSecondsToHighlight = 0.6f;
 constexpr float kBreathSeconds = 1.5f;
 constexpr float kBreathHeight = 0.93f;
@@ -63,7 +64,7 @@ void EpicToyScreen::Hide(bool immediately) {
   }
   panels_ = Timeline(this)
                 .Insert(0, tween::Fade(topPanelImage, 0, kFadeSeconds))
-                .Insert(0, tween::Scale(topPanelInfo, 0, kFadeSeconds));
+                .Insert(0, tween::Scale(topPanelInfo, 0, kBannerShrinkSeconds));
   for (CanvasGroup* panel : group) panels_.Insert(0, tween::Fade(panel, 0, kFadeSeconds));
   panels_.OnComplete(this, [this] { node()->SetActive(false); });
 }

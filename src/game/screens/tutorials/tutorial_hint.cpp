@@ -1,5 +1,6 @@
 #include "game/screens/tutorials/tutorial_hint.h"
 
+#include "engine/core/log.h"
 #include "game/save/player_data.h"
 #include "game/screens/tutorials/tutorials_screen.h"
 #include "game/screens/ui_screens.h"
@@ -28,6 +29,7 @@ void TutorialHint::ShowTutorial() {
   const bool isFirstTime = !WasShown();
   if (isTutorialActive_ || (aim && !aim())) return;
   isTutorialActive_ = true;
+  if (isLogged) Log("show");
   Host()->ShowTutorial(*overlay_, false);
   if (!isFirstTime) return;
   PlayerData::Instance().tutorials.Value.*flag_ = true;
@@ -37,6 +39,7 @@ void TutorialHint::ShowTutorial() {
 void TutorialHint::HideTutorial(bool forceHide) {
   delayedShow_.Stop();
   if (!overlay_ || !(forceHide || isTutorialActive_)) return;
+  if (isLogged && isTutorialActive_) Log("hide");
   isTutorialActive_ = false;
   Host()->HideTutorial(*overlay_, false);
 }

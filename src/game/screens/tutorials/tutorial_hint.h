@@ -20,6 +20,8 @@ class TutorialHint {
   using Flag = bool saved::Tutorial::*;
 
   float tutorialRepeatDelay = 3;
+  /// Says "show" and "hide" in the log as the hint comes and goes.
+  bool isLogged = false;
   /// Optional: points the hand just before each showing; false calls that showing off.
   std::function<bool()> aim;
 

@@ -18,8 +18,14 @@ class ITutorialScreen : public FadingScreen {
   static Vec3 OverScenePoint(Vec3 position);
 };
 
-/// An overlay whose hand starts its gesture once the overlay has faded in.
+/// An overlay whose hand starts its gesture once the overlay has faded in, or at once.
 class GestureTutorialScreen : public ITutorialScreen {
+ public:
+  void Show(bool immediately) override {
+    ITutorialScreen::Show(immediately);
+    if (immediately) Shown();
+  }
+
  protected:
   void Shown() override { hand->SetActive(true); }
   void Hidden() override { hand->SetActive(false); }
@@ -58,9 +64,10 @@ class DragTutorialScreen : public ITutorialScreen {
   /// On the canvas.
   std::pair<Vec3, Vec3> handPoints{kZero, kZero};
 
- private:
   void Shown() override;
   void Hidden() override;
+
+ private:
   Sequence HandLoop();
   Tween AnimateHand(float from, float to, float duration);
 
@@ -82,10 +89,15 @@ class ChoiceTutorialScreen : public DragTutorialScreen {
   Ref<Node> pedestal_;
 };
 
-/// From one fighter to another.
+/// From one fighter to another. Shown at once, it starts at once.
 class TapDragFightTutorialScreen : public DragTutorialScreen {
  public:
   Vec3 handOffset = kZero;  ///< In world units.
+
+  void Show(bool immediately) override {
+    DragTutorialScreen::Show(immediately);
+    if (immediately) Shown();
+  }
 
   void InitiliazePoints(const Node* first, const Node* second);
 };

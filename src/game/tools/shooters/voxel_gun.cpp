@@ -24,6 +24,17 @@ void VoxelGun::SetTarget(Vec3 targetPoint) {
   trunkTargetRotation_ = Euler(-aim.x - trunkAngleOffset, barrel.y, barrel.z);
 }
 
+namespace {
+
+/// A block in flight tumbles at random: each turn about a new axis adds to the ones before.
+void SpinFurther(Ref<Node> block, float turnSeconds) {
+  tween::LocalRotate(block, Random::Source().OnUnitSphere(), turnSeconds, Turn::AboutOwnAxes)
+      .Ease(Ease::Linear)
+      .OnComplete(block, [block, turnSeconds] { SpinFurther(block, turnSeconds); });
+}
+
+}  // namespace
+
 void VoxelGun::Shoot(Vec3 targetPoint, Action onBulletArrived) {
   SetTarget(targetPoint);
   Recoil();
@@ -46,9 +57,7 @@ void VoxelGun::Recoil() {
 Node* VoxelGun::SpawnBlock() const {
   Node* block = SpawnShot(node(), bulletTemplate, firePoint->position());
   block->SetRotation(LookRotation(Random::Source().OnUnitSphere()));
-  if (bulletRotationSpeed <= 0) return block;
-  const Vec3 spin = Random::Source().OnUnitSphere() * bulletMoveDuration / bulletRotationSpeed;
-  tween::LocalRotate(block, spin, bulletMoveDuration, Turn::AboutOwnAxes).Ease(Ease::Linear);
+  if (bulletRotationSpeed > 0) SpinFurther(block, bulletRotationSpeed);
   return block;
 }
 
