@@ -27,6 +27,14 @@ for try in $(seq 0 44); do
 done
 logged "foil chunk start" || fail "no egg could be chosen"
 
+# Four taps in the top left corner open the diagnostics menu, whose buttons work.
+for _ in 1 2 3 4; do point 20 20; xdotool click 1 sleep 0.2; done
+point 358 82
+xdotool click 1 sleep 0.5
+logged "\[DebugMenu\] No unsupported shaders" || fail "the diagnostics menu did not open"
+point 480 82
+xdotool click 1 sleep 0.3
+
 kill -TERM $game
 wait $game || fail "the game did not end cleanly"
 ! logged "^error:" || fail "the game logged an error"
