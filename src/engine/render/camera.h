@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +36,9 @@ class Camera : public Component {
   int depth = 0;  // higher ones draw later
   ClearMode clearMode = ClearMode::Color;
   Color backgroundColor{1.f, 0.86f, 0.76f, 1.f};
+  /// The part of the viewport (0 to 1) that something opaque in front leaves to be seen, when
+  /// it leaves only a part: what lies wholly outside it is not drawn.
+  std::optional<Rect> shownRect{};
 
   bool Sees(Layer layer) const { return InMask(layer, cullingMask); }
 

@@ -42,6 +42,27 @@ std::vector<Draw> Collect(const Camera& camera) {
   return draws;
 }
 
+// Maps the shown part of the viewport onto the whole of it.
+Mat4 NarrowedTo(const Rect& shown) {
+  const Vec2 middle = shown.min + shown.max - 1.f;
+  const Vec2 half = glm::max(shown.max - shown.min, 1e-6f);
+  Mat4 narrowed(1);
+  narrowed[0][0] = 1 / half.x;
+  narrowed[1][1] = 1 / half.y;
+  narrowed[3][0] = -middle.x / half.x;
+  narrowed[3][1] = -middle.y / half.y;
+  return narrowed;
+}
+
+// Drops what lies wholly outside the shown part of the view. A shadow may fall into it from
+// outside, so a view with shadows keeps everything.
+void KeepShown(const Camera& camera, const Mat4& view, std::vector<VisibleDraw>& list) {
+  if (!camera.shownRect) return;
+  if (std::ranges::any_of(list, &Draw::receivesShadows, &VisibleDraw::draw)) return;
+  const Frustum shown(NarrowedTo(*camera.shownRect) * camera.ProjectionMatrix() * view);
+  std::erase_if(list, [&](const VisibleDraw& item) { return shown.Misses(item.bounds); });
+}
+
 bool HasNothingToShow(const Draw& draw) {
   return !draw.mesh || !draw.material || draw.mesh->indices.empty() ||
          glm::mat3(draw.transform) == glm::mat3(0);
@@ -77,6 +98,7 @@ std::vector<VisibleDraw> ListDraws(const Camera& camera) {
     list.push_back(
         {draw, bounds, draw.material->renderQueue(), (view * Vec4(draw.sortPoint, 1)).z});
   }
+  if (culls) KeepShown(camera, view, list);
   std::ranges::stable_sort(list, {}, [](const VisibleDraw& item) {
     return std::tuple(item.draw.sortingOrder, item.queue,
                       item.IsOpaque() ? item.distance : -item.distance);

@@ -75,6 +75,23 @@ TEST_F(DrawingTest, WhatIsHiddenOrOffScreenCostsNothingAndBackFacesDoNotShow) {
   EXPECT_EQ(ColorAt(kZero), kZero);
 }
 
+TEST_F(DrawingTest, ThroughAHoleOnlyWhatShowsInItIsDrawnUnlessAShadowMayFallIntoIt) {
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
+  AddSquare(Flat(kRed), kZero, 0.4f);
+  const Vec3 aside{0.8f, 1.5f, 0};
+  AddSquare(Flat(kBlue), aside, 0.4f);
+  camera->shownRect = Rect{{0.4f, 0.4f}, {0.6f, 0.6f}};
+  EXPECT_EQ(ColorAt(kZero), kRed);
+  EXPECT_EQ(Service<Graphics>().stats().triangles, 2);
+  MeshRenderer* floor = AddSquare(Material::Create("Lit"), {0, 0, 1}, 0.2f);
+  floor->receiveShadows = true;
+  EXPECT_EQ(ColorAt(aside), kBlue);
+  camera->shownRect.reset();
+  floor->receiveShadows = false;
+  EXPECT_EQ(ColorAt(aside), kBlue);
+  EXPECT_EQ(Service<Graphics>().stats().triangles, 6);
+}
+
 TEST_F(DrawingTest, EditsOfOwnMeshesAndMaterialsShowAndLeaveTheSharedOnesAlone) {
   MeshRenderer* edited = AddSquare(Flat(kOne), kUp);
   AddSquare(edited->sharedMaterial(), kDown);

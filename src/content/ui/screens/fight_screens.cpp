@@ -6,6 +6,7 @@
 #include "content/ui/screens/screens.h"
 #include "engine/render/particle_system.h"
 #include "game/feedback/sound_data.h"
+#include "game/screens/controls/curtain.h"
 #include "game/screens/controls/pointer_detecter.h"
 #include "game/screens/fights/fight_counter_screen.h"
 #include "game/screens/fights/fight_lose_screen.h"
@@ -123,6 +124,7 @@ Node* AddFightTransitionScreen(Node* canvas) {
   auto* screen = root->Add<FightTransitionScreen>();
   screen->maskImage = ui::AddDim(root, kWhite);
   screen->maskImage->material = Material::Create("FightMask");
+  screen->curtain = screen->maskImage->node()->Add<Curtain>();
   screen->fadeInCurve = screen->fadeOutCurve = Curve::EaseInOut();
   SoundWhenShown(root, "whoosh");
   return root;

@@ -6,6 +6,7 @@
 
 namespace eggshelf {
 
+class Curtain;
 class Image;
 
 /// The wipe that covers the way into a fight and out of it.
@@ -13,6 +14,8 @@ class FightTransitionScreen : public Component, public IScreenElement {
  public:
   /// Its material covers the screen as "_Scale" goes from 0 to 1.
   Ref<Image> maskImage;
+  /// On the mask, to spare the cameras behind it what it covers.
+  Ref<Curtain> curtain;
   float startValue = 0;
   float fadeDuration = 0.5f;  // seconds
   Curve fadeInCurve = Curve::Linear();
