@@ -14,6 +14,7 @@ constexpr int kBandRows = 24;
 
 using Pixel = EdgeFilter::Pixel;
 using Shade = EdgeFilter::Shade;
+using Found = std::vector<std::vector<Shade>>;
 using PixelGroup = uint8_t __attribute__((vector_size(kGroup * sizeof(Pixel))));
 
 inline int Contrast(const Pixel& a, const Pixel& b) {
@@ -83,21 +84,27 @@ struct Edges {
       const Pixel* shaded = step > 0 ? end + across : end;
       const Pixel toward = step > 0 ? *end : end[across];
       const int allowed = std::max(shaded->a, toward.a);
-      shades.emplace_back(shaded - drawn, toward, (areaBeyond(i) - areaBeyond(i + 1)) * allowed);
+      const auto index = static_cast<uint32_t>(shaded - drawn);
+      shades[index / bandSize].emplace_back(index, toward,
+                                            (areaBeyond(i) - areaBeyond(i + 1)) * allowed);
     }
   }
 
   const Pixel* drawn;
-  std::vector<Shade>& shades;
+  Found& shades;
+  uint32_t bandSize;  // pixels
   ptrdiff_t along;
   ptrdiff_t across;
 };
 
 // Finds the edges that start in a band, however far they run.
-void Search(const Picture& picture, int band, std::vector<Shade>& shades) {
+void Search(const Picture& picture, int band, Found& shades) {
   const auto* drawn = reinterpret_cast<const Pixel*>(picture.pixels.data());
-  const Edges lying{.drawn = drawn, .shades = shades, .along = 1, .across = picture.width};
-  const Edges standing{.drawn = drawn, .shades = shades, .along = picture.width, .across = 1};
+  const auto bandSize = static_cast<uint32_t>(picture.width * kBandRows);
+  const Edges lying{
+      .drawn = drawn, .shades = shades, .bandSize = bandSize, .along = 1, .across = picture.width};
+  const Edges standing{
+      .drawn = drawn, .shades = shades, .bandSize = bandSize, .along = picture.width, .across = 1};
   const int right = picture.width - kMargin;
   const int top = picture.height - kMargin;
   const int firstRow = kMargin + band * kBandRows;
@@ -121,15 +128,20 @@ void EdgeFilter::Smooth(Picture& picture) {
   bands_.resize(picture.height / kBandRows + 1);
   crew_.ForEach(bands_.size(), [&](int band) {
     // Filled as a local, since neighbours in `bands_` share a cache line.
-    std::vector<Shade> shades = std::move(bands_[band]);
-    shades.clear();
+    Found shades = std::move(bands_[band]);
+    shades.resize(bands_.size());
+    for (std::vector<Shade>& some : shades) some.clear();
     Search(picture, band, shades);
     bands_[band] = std::move(shades);
   });
+  // An edge may run on into other bands, so the shades are shared out by the band that they
+  // change. A pixel still takes its shades in the order in which they were found.
   auto* pixels = reinterpret_cast<Pixel*>(picture.pixels.data());
-  for (const std::vector<Shade>& shades : bands_) {
-    for (const Shade& shade : shades) Blend(pixels[shade.index], shade.toward, shade.share);
-  }
+  crew_.ForEach(bands_.size(), [&](int band) {
+    for (const Found& found : bands_) {
+      for (const Shade& shade : found[band]) Blend(pixels[shade.index], shade.toward, shade.share);
+    }
+  });
 }
 
 }  // namespace eggshelf

@@ -23,8 +23,11 @@ class EdgeFilter {
   void Smooth(Picture& picture);
 
  private:
-  /// What was found in each band of rows. The picture changes only once all have been searched.
-  std::vector<std::vector<Shade>> bands_;
+  /// What the search of one band of rows found, by the band of the pixel that each shades.
+  using Found = std::vector<std::vector<Shade>>;
+
+  /// What was found from each band of rows. The picture changes only once all have been searched.
+  std::vector<Found> bands_;
   WorkCrew crew_;
 };
 
