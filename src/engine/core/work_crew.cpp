@@ -3,8 +3,9 @@
 namespace eggshelf {
 namespace {
 
-// Waking more would cost more than it saves.
-constexpr int kLargestCrew = 8;
+// Waking more would cost more than it saves. The edge filter's crew works while the renderer's
+// threads wait for the next frame, so it may have as many as there are cores.
+constexpr int kLargestCrew = 16;
 
 }  // namespace
 
