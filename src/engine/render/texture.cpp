@@ -2,9 +2,32 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/error.h"
 
 namespace eggshelf {
+namespace {
+
+/// Where a smaller level's pixel samples the larger one along one side.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  float weight = 0;  // Of the second.
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+  std::vector<Tap> taps(to);
+  for (int i = 0; i < to; ++i) {
+    const float place = std::max((i + 0.5f) * from / to - 0.5f, 0.f);
+    const int first = std::min(static_cast<int>(place), from - 1);
+    taps[i] = {first, std::min(first + 1, from - 1), place - first};
+  }
+  return taps;
+}
+
+}  // namespace
 
 std::vector<uint8_t> Texture::CopyPixels() const {
   if (packedPixels.empty()) return pixels;
@@ -15,6 +38,48 @@ std::vector<uint8_t> Texture::CopyPixels() const {
     throw Error("a baked picture is damaged");
   }
   return unpacked;
+}
+
+std::vector<uint8_t> HalvedPixels(const std::vector<uint8_t>& pixels, int width, int height) {
+  const int halfWidth = std::max(width / 2, 1);
+  const int halfHeight = std::max(height / 2, 1);
+  std::vector<uint8_t> half(4 * static_cast<size_t>(halfWidth) * halfHeight);
+  if (width % 2 == 0 && height % 2 == 0) {
+    const size_t row = 4 * static_cast<size_t>(width);
+    for (int y = 0; y < halfHeight; ++y) {
+      const uint8_t* below = &pixels[2 * y * row];
+      const uint8_t* above = below + row;
+      uint8_t* out = &half[4 * static_cast<size_t>(y) * halfWidth];
+      for (int i = 0; i < 4 * halfWidth; ++i) {
+        const int left = i / 4 * 8 + i % 4;
+        out[i] = (below[left] + below[left + 4] + above[left] + above[left + 4] + 2) / 4;
+      }
+    }
+    return half;
+  }
+  // Across first, then up, rounding only once.
+  const std::vector<Tap> across = TapsAlong(width, halfWidth);
+  const std::vector<Tap> up = TapsAlong(height, halfHeight);
+  std::vector<float> rows(4 * static_cast<size_t>(halfWidth) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < halfWidth; ++x) {
+      const auto [first, second, weight] = across[x];
+      for (int channel = 0; channel < 4; ++channel) {
+        const float a = pixels[4 * (static_cast<size_t>(y) * width + first) + channel];
+        const float b = pixels[4 * (static_cast<size_t>(y) * width + second) + channel];
+        rows[4 * (static_cast<size_t>(y) * halfWidth + x) + channel] = a + (b - a) * weight;
+      }
+    }
+  }
+  for (int y = 0; y < halfHeight; ++y) {
+    const auto [first, second, weight] = up[y];
+    for (int i = 0; i < 4 * halfWidth; ++i) {
+      const float a = rows[4 * static_cast<size_t>(first) * halfWidth + i];
+      const float b = rows[4 * static_cast<size_t>(second) * halfWidth + i];
+      half[4 * static_cast<size_t>(y) * halfWidth + i] = std::lround(a + (b - a) * weight);
+    }
+  }
+  return half;
 }
 
 }  // namespace eggshelf

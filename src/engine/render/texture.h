@@ -31,6 +31,11 @@ struct Texture {
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
+/// The next level of a mipmap chain, each side halved and rounded down but never below one, as a
+/// linear filter samples it from the centres of the smaller level's pixels: where a side is even,
+/// each pixel is the mean of two by two.
+std::vector<uint8_t> HalvedPixels(const std::vector<uint8_t>& pixels, int width, int height);
+
 /// A named part of a texture.
 struct Sprite {
   std::string name;

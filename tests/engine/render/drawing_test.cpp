@@ -5,6 +5,7 @@
 #include "engine/render/material_tweens.h"
 #include "engine/render/quad.h"
 #include "engine/render/ribbon_renderer.h"
+#include "engine/render/texture.h"
 #include "support/picture_test.h"
 
 namespace eggshelf {
@@ -178,6 +179,47 @@ TEST_F(DrawingTest, TheNewestBackdropShowsBehindThingsAndTurnsGreenOnRequest) {
   Service<ShaderGlobals>().SetFloat("_UseGreen", 1);
   EXPECT_EQ(ColorAt(kUp), kGreen);
   EXPECT_EQ(ColorAt(kZero), kOne);
+}
+
+TEST(HalvedPixels, EachSideHalvesAndEachPixelAveragesWhatItCovers) {
+  // Grey levels, one a pixel; alpha runs the other way, to show that channels stay apart.
+  const auto rgba = [](const std::vector<int>& greys) {
+    std::vector<uint8_t> pixels;
+    for (const int grey : greys)
+      pixels.insert(pixels.end(), {uint8_t(grey), 0, 9, uint8_t(255 - grey)});
+    return pixels;
+  };
+  const struct {
+    int width, height;
+    std::vector<int> greys, halved;
+  } cases[] = {
+      {2, 2, {0, 10, 20, 31}, {15}},
+      {4, 2, {0, 4, 8, 12, 4, 8, 12, 16}, {4, 12}},
+      {2, 4, {0, 4, 4, 8, 40, 44, 44, 48}, {4, 44}},
+      {3, 1, {0, 30, 60}, {30}},
+      {1, 3, {0, 30, 60}, {30}},
+      {5, 1, {0, 12, 20, 32, 40}, {9, 34}},
+      {3, 2, {0, 30, 60, 90, 120, 150}, {75}},
+      {1, 1, {7}, {7}},
+  };
+  for (const auto& [width, height, greys, halved] : cases) {
+    EXPECT_EQ(HalvedPixels(rgba(greys), width, height), rgba(halved)) << width << " x " << height;
+  }
+}
+
+TEST_F(DrawingTest, APictureSeenFromAfarShowsTheMeanOfItsTexels) {
+  for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(64, 16), glm::ivec2(30, 60)}) {
+    auto checks = std::make_shared<Texture>(Texture{.width = size.x, .height = size.y});
+    for (int texel = 0; texel < size.x * size.y; ++texel) {
+      const uint8_t grey = (texel % size.x + texel / size.x) % 2 ? 255 : 0;
+      checks->pixels.insert(checks->pixels.end(), {grey, grey, grey, 255});
+    }
+    const MaterialPtr material = Material::Create("Unlit");
+    material->SetMainTexture(checks);
+    MeshRenderer* square = AddSquare(material, kZero, 0.3f);
+    EXPECT_THAT(ColorAt(kZero), IsNear(Vec3(0.5f), 0.02f)) << size.x << " x " << size.y;
+    Destroy(square->node());
+  }
 }
 
 TEST_F(DrawingTest, ATrailFollowsItsNodeAndRunsOutWhileALineStays) {

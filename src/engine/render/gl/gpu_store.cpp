@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_store.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -103,11 +104,21 @@ void GpuStore::Upload(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, texture.width, texture.height, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   } else {
-    const std::vector<uint8_t> pixels = texture.CopyPixels();
+    std::vector<uint8_t> pixels = texture.CopyPixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    // A software driver builds mipmaps by drawing, and compiles a program for each new size of
+    // picture that it meets: a tenth of a second or more, where halving here takes milliseconds.
+    for (int level = 1, width = texture.width, height = texture.height;
+         mipmaps && !pixels.empty() && (width > 1 || height > 1); ++level) {
+      pixels = HalvedPixels(pixels, width, height);
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    }
+    if (mipmaps && pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   }
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
