@@ -8,6 +8,7 @@
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/light_model.h"
 #include "engine/core/bytes.h"
+#include "engine/core/error.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -154,6 +155,34 @@ std::shared_ptr<const M> UnpackModel(std::string_view bytes) {
   return ReadModel<M>(in, meshes);
 }
 
+/// Bytes of a bundle that are wanted only later, if at all: read again from the file when there is
+/// one, and checked against what they were.
+class LaterBytes {
+ public:
+  LaterBytes(std::string_view bytes, std::string_view whole, const FilePath& file)
+      : file_(file),
+        offset_(bytes.data() - whole.data()),
+        size_(bytes.size()),
+        hash_(bundle_format::Hash(bytes)),
+        kept_(file.empty() ? std::string(bytes) : std::string()) {}
+
+  std::string Get() const {
+    if (file_.empty()) return kept_;
+    std::string bytes = ReadFile(file_, offset_, size_);
+    if (bundle_format::Hash(bytes) != hash_) {
+      throw Error("{} has changed since it was loaded", file_.string());
+    }
+    return bytes;
+  }
+
+ private:
+  FilePath file_;
+  size_t offset_;
+  size_t size_;
+  uint64_t hash_;
+  std::string kept_;
+};
+
 SpritePtr ReadPicture(ByteReader& in, const std::string& name) {
   auto sprite = std::make_shared<Sprite>();
   auto texture = std::make_shared<Texture>();
@@ -183,7 +212,7 @@ std::shared_ptr<const AudioClip> ReadSound(ByteReader& in) {
 
 }  // namespace
 
-Bundle Bundle::Read(std::string_view bytes) {
+Bundle Bundle::Read(std::string_view bytes, const FilePath& file) {
   Bundle bundle;
   for (ByteReader in(bundle_format::Unseal(bytes)); in.Remaining() > 0;) {
     const Kind kind = in.Read<Kind>();
@@ -193,7 +222,7 @@ Bundle Bundle::Read(std::string_view bytes) {
         bundle.Add(name, ReadMesh(in));
         break;
       case Kind::Model:
-        bundle.AddModel(name, in);
+        bundle.AddModel(name, in, bytes, file);
         break;
       case Kind::Picture: {
         const SpritePtr sprite = ReadPicture(in, name);
@@ -214,21 +243,22 @@ Bundle Bundle::Read(std::string_view bytes) {
   return bundle;
 }
 
-void Bundle::AddModel(const std::string& name, ByteReader& in) {
+void Bundle::AddModel(const std::string& name, ByteReader& in, std::string_view whole,
+                      const FilePath& file) {
   ByteReader start = in;
   SharedMeshes survey(false, false);
   ReadModel<Model>(in, survey);
   const std::string_view bytes = start.Take(start.Remaining() - in.Remaining());
   if (!survey.hasLight) return Add(name, UnpackModel<Model>(bytes));
 
-  const auto packed = std::make_shared<const std::string>(bytes);
+  const auto packed = std::make_shared<const LaterBytes>(bytes, whole, file);
   Add<Model>(name, nullptr);
   entries_.back().unpack = [packed, kept = std::shared_ptr<const Model>()]() mutable {
-    if (!kept) kept = UnpackModel<Model>(*packed);
+    if (!kept) kept = UnpackModel<Model>(packed->Get());
     return kept;
   };
   Add<LightModel>(name, nullptr);
-  entries_.back().unpack = [packed] { return UnpackModel<LightModel>(*packed); };
+  entries_.back().unpack = [packed] { return UnpackModel<LightModel>(packed->Get()); };
 }
 
 std::shared_ptr<const void> Bundle::Get(std::string_view name, std::type_index pointerType) const {

@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/files.h"
+
 namespace eggshelf {
 
 class ByteReader;
@@ -15,8 +17,9 @@ class ByteReader;
 /// a `Model`, a `AudioClip`, a `std::string`, or a picture, which is both `Sprite` and `Texture`.
 class Bundle {
  public:
-  /// Unpacks a bundle file. Raises an error if it is damaged.
-  static Bundle Read(std::string_view bytes);
+  /// Unpacks a bundle file. Raises an error if it is damaged. Given the file's path, it keeps what
+  /// stays packed until it is asked for there, and reads it again then, rather than in memory.
+  static Bundle Read(std::string_view bytes, const FilePath& file = {});
 
   /// The entry of that name and type; without a name, the first of the type. An error if none.
   template <class T>
@@ -40,7 +43,8 @@ class Bundle {
   void Add(const std::string& name, std::shared_ptr<const T> value) {
     entries_.push_back({name, typeid(value), std::move(value)});
   }
-  void AddModel(const std::string& name, ByteReader& in);
+  void AddModel(const std::string& name, ByteReader& in, std::string_view whole,
+                const FilePath& file);
 
   std::vector<Entry> entries_;
   std::vector<std::string> names_;

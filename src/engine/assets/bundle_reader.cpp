@@ -16,7 +16,7 @@ void Unpack(BundleRead& read) {
     return;
   }
   try {
-    read.bundle = Bundle::Read(bytes);
+    read.bundle = Bundle::Read(bytes, read.file);
   } catch (const std::exception& error) {
     read.error = fmt::format("cannot use {}: {}", read.file.string(), error.what());
   }

@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,18 +11,43 @@
 #include "engine/core/error.h"
 
 namespace eggshelf {
+namespace {
+
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+File Open(const FilePath& path) { return File(std::fopen(path.c_str(), "rb"), std::fclose); }
+
+[[noreturn]] void FailToRead(const FilePath& path) {
+  throw Error("cannot read {}: {}", path.string(), std::strerror(errno));
+}
+
+}  // namespace
 
 std::string ReadFile(const FilePath& path) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const File file = Open(path);
+  if (!file) FailToRead(path);
+  // Taken in one piece when the size is known, so that a large file is never copied as it grows.
   std::string bytes;
-  if (file) {
-    char block[1 << 16];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
-      bytes.append(block, count);
-    }
+  struct stat status {};
+  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    bytes.resize(status.st_size);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   }
-  if (!file || std::ferror(file.get())) {
-    throw Error("cannot read {}: {}", path.string(), std::strerror(errno));
+  char block[1 << 16];
+  while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
+    bytes.append(block, count);
+  }
+  if (std::ferror(file.get())) FailToRead(path);
+  return bytes;
+}
+
+std::string ReadFile(const FilePath& path, size_t offset, size_t size) {
+  const File file = Open(path);
+  std::string bytes(size, '\0');
+  if (!file || std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fread(bytes.data(), 1, size, file.get()) != size) {
+    if (file && !std::ferror(file.get())) throw Error("{} is shorter than it was", path.string());
+    FailToRead(path);
   }
   return bytes;
 }

@@ -10,6 +10,8 @@ namespace eggshelf {
 using FilePath = std::filesystem::path;
 
 std::string ReadFile(const FilePath& path);
+/// Only so many bytes from a place in the file.
+std::string ReadFile(const FilePath& path, size_t offset, size_t size);
 /// Writes under a temporary name and renames, so that a kill or a full disk leaves the earlier
 /// file whole. Makes the folder if need be.
 void WriteFile(const FilePath& path, std::string_view bytes);

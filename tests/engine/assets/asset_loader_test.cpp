@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/audio_clip.h"
+#include "engine/assets/light_model.h"
 #include "engine/assets/model.h"
 #include "engine/render/mesh.h"
 #include "support/bundle_test.h"
@@ -48,6 +49,34 @@ TEST_F(AssetLoaderTest, EntriesComeBackAsTheyWereWritten) {
   EXPECT_THAT(AssetNames("props/box"), ElementsAre("box", "creak"));
   EXPECT_THAT(AssetKeysUnder("props"), ElementsAre("props/box"));
   EXPECT_THAT([] { Asset<Model>("props/box#creak"); }, FailsSaying("props/box#creak"));
+}
+
+TEST_F(AssetLoaderTest, AModelWithLightMeshesIsReadFromItsFileOnlyWhenItIsAskedFor) {
+  auto triangle = std::make_shared<Mesh>();
+  triangle->positions = {kZero, kUp, kRight};
+  triangle->indices = {0, 1, 2};
+  Model model;
+  model.pieces.resize(1);
+  model.pieces[0].mesh = triangle;
+  model.pieces[0].lightMesh = std::make_shared<Mesh>(*triangle);
+  BundleWriter bundle;
+  bundle.AddText("note", "owl");
+  bundle.AddModel("owl", model);
+  const std::string whole = bundle.Finish();
+  WriteFile(FileOf("toys/owl"), whole);
+  EXPECT_EQ(*Asset<std::string>("toys/owl#note"), "owl");
+
+  std::string changed = whole;
+  changed[changed.size() - 20] ^= 1;
+  WriteFile(FileOf("toys/owl"), changed);
+  EXPECT_THAT([] { Asset<LightModel>("toys/owl"); }, FailsSaying(FileOf("toys/owl")));
+  WriteFile(FileOf("toys/owl"), whole);
+  const auto light = Asset<LightModel>("toys/owl");
+  EXPECT_EQ(light->pieces[0].mesh, nullptr);
+  EXPECT_EQ(light->pieces[0].lightMesh->indices, triangle->indices);
+  const auto full = Asset<Model>("toys/owl");
+  EXPECT_EQ(full->pieces[0].mesh->positions, triangle->positions);
+  EXPECT_EQ(Asset<Model>("toys/owl"), full);
 }
 
 TEST_F(AssetLoaderTest, AMissingOrDamagedBundleIsAnErrorThatNamesItsFile) {
