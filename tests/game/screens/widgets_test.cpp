@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/launch_level_command.h"
 #include "game/save/player_data.h"
+#include "game/screens/fights/fight_transition_screen.h"
 #include "game/screens/widgets/dust_wallet_widget.h"
 #include "game/screens/widgets/level_progress_widget.h"
 #include "game/screens/widgets/level_widget_step.h"
@@ -83,6 +85,47 @@ TEST_F(WidgetsTest, TheProgressEggFillsBetweenItsBoundsAndLeavesItsMaterialOpaqu
   RunFor(0.3f);
   EXPECT_FALSE(egg);
   EXPECT_EQ(material->GetFloat("_Alpha"), 1);
+}
+
+TEST_F(WidgetsTest, TheFightWipeLeavesTheWorldOnlyWhatShowsThroughItsStar) {
+  Graphics& graphics = Service<Graphics>();
+  graphics.OpenOffscreen(54, 96);
+  graphics.edgeSmoothing = EdgeSmoothing::Off;
+  Camera* world = CreateNode("World")->Add<Camera>();
+  world->depth = -100;
+  FightTransitionScreen* wipe = Element<FightTransitionScreen>();
+  wipe->Show(true);
+  wipe->StartSequence(wipe->FadeIn());
+  int opened = 0;
+  int blinded = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames();
+    blinded += world->cullingMask == 0;
+    if (!world->shownRect) continue;
+    // Where the world does not show, its colour makes no difference.
+    world->backgroundColor = Rgb(0xff0000);
+    const Picture red = graphics.Capture();
+    world->backgroundColor = Rgb(0x00ff00);
+    const Picture green = graphics.Capture();
+    int open = 0;
+    for (int y = 0; y < red.height; ++y) {
+      for (int x = 0; x < red.width; ++x) {
+        const Vec2 place = (Vec2(x, y) + 0.5f) / Vec2(red.width, red.height);
+        if (world->shownRect->Contains(place)) {
+          open += red.At(x, y) != green.At(x, y);
+          continue;
+        }
+        ASSERT_EQ(red.At(x, y), green.At(x, y)) << "at " << x << ", " << y << " in frame " << frame;
+      }
+    }
+    opened += open > 0;
+  }
+  EXPECT_GT(opened, 5);
+  EXPECT_GT(blinded, 0);
+  wipe->Hide(true);
+  RunFrames();
+  EXPECT_FALSE(world->shownRect);
+  EXPECT_EQ(world->cullingMask, kAllLayers);
 }
 
 }  // namespace
