@@ -96,6 +96,9 @@ Sequence FightCreator::FightCreating(int level) {
   co_await fightData.LoadLocationForLevel(level);
   Service<Lighting>().shadowDistance = fightingShadowDistance;
   ShowLocation();
+  // Behind the closed wipe the arena and each team take a frame of their own, so that no frame
+  // has to wait for all three.
+  co_await NextFrame();
   co_await LoadEnemys();
   co_await LoadPlayers();
   co_await SpawnTeams(level);
@@ -136,6 +139,7 @@ Sequence FightCreator::LoadPlayers() {
 Sequence FightCreator::SpawnTeams(int level) {
   co_await fightData.LoadTeams();
   GenerateTeam(0)->InitializeTeam(players_, fightData.stars, fightData.playerStarsData);
+  co_await NextFrame();
   GenerateTeam(1)->InitializeTeam(enemys_, fightData.stars, fightData.GetFightLevel(level));
   for (FightTeam* team : fightTeams_) team->InitializeHitFx(hitFx);
 }
