@@ -43,14 +43,22 @@ void MakeFillable(Node* wrapper) {
 }
 
 void BuildProgressEgg(Node* root, const SetLook& set) {
-  Node* wrapper = AddWrappedEgg(root, set);
+  // Both looks turn together.
+  Node* sway = root->AddChild("Sway");
+  Node* wrapper = AddWrappedEgg(sway, set);
+  Node* light = AddWrappedEgg(sway, set, WrapperDetail::Light);
   const float height = FitIntoRoom(wrapper);
+  FitIntoRoom(light);
   MakeFillable(wrapper);
-  const Clip sway =
-      Clip(3.2f).Turn(wrapper, {{0, {0, -16, -2}}, {0.5f, {0, 16, 2}}, {1, {0, -16, -2}}});
-  root->Add<Animator>()->states = {{.name = "sway", .clip = sway, .loops = true}};
+  MakeFillable(light);
+  light->SetActive(false);
+  const Clip turns =
+      Clip(3.2f).Turn(sway, {{0, {0, -16, -2}}, {0.5f, {0, 16, 2}}, {1, {0, -16, -2}}});
+  root->Add<Animator>()->states = {{.name = "sway", .clip = turns, .loops = true}};
 
   auto* egg = root->Add<UIProgressEgg>();
+  egg->detailedLook = wrapper;
+  egg->lightLook = light;
   egg->botBound = root->AddChild("BotBound", kDown * height / 2.f);
   egg->topBound = root->AddChild("TopBound", kUp * height / 2.f);
   egg->clipColor = Rgb(0x4b3596);

@@ -27,6 +27,8 @@ void FortuneCircleSegment::Initialize(Color color, std::shared_ptr<const Fortune
   if (loot_->IsModel()) {
     const auto egg = AssetLoadUtility::GetPreloadedAsset(loot_->set->progressEggTemplate);
     eggObject_ = Instantiate(*egg, IconRT())->Get<UIProgressEgg>();
+    // Eight of them, a finger wide.
+    eggObject_->ShowLight();
     icon->color.a = 0;
     ClearEggObject();
   } else {

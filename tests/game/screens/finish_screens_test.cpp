@@ -86,6 +86,7 @@ TEST_F(FinishScreensTest, APartFillWaitsForATapAndAFullOneUnlocksTheSet) {
 
   const Ref<UIProgressEgg> firstEgg = Presented<UIProgressEgg>();
   ASSERT_TRUE(firstEgg);
+  EXPECT_TRUE(firstEgg->detailedLook->IsActiveSelf() && !firstEgg->lightLook->IsActiveSelf());
   FillAt(7);
   EXPECT_FALSE(firstEgg);
   EXPECT_EQ(GameStash::Get().newSet.get(), &SetAt(2));

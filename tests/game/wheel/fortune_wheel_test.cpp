@@ -96,6 +96,7 @@ TEST_F(WheelTest, EverySpinStopsWithItsPrizeUnderThePointerUntilNoneIsLeft) {
     EXPECT_LT(FromPointer(won), wheel.endAngleError + 1);
 
     const Ref<UIProgressEgg> egg = won.EggObject();
+    EXPECT_TRUE(egg->lightLook->IsActiveSelf() && !egg->detailedLook->IsActiveSelf());
     RunFor(4);
     Tap(screen().pointerDetecter);
     EXPECT_FALSE(egg);

@@ -13,7 +13,7 @@ constexpr PropertyId kClipPosition = "_ClipPosition";
 }  // namespace
 
 void UIProgressEgg::Created() {
-  for (const Renderer* renderer : node()->GetAllInChildren<Renderer>()) {
+  for (const Renderer* renderer : node()->GetAllInChildren<Renderer>(Inactive::Include)) {
     for (const auto& material : renderer->sharedMaterials) {
       if (!material || !material->HasProperty(kClipPosition)) continue;
       if (std::ranges::count(materials_, material) > 0) continue;
@@ -22,6 +22,12 @@ void UIProgressEgg::Created() {
     }
   }
   SetOnAll("_Alpha", 1);
+}
+
+void UIProgressEgg::ShowLight() {
+  if (!detailedLook || !lightLook) return;
+  detailedLook->SetActive(false);
+  lightLook->SetActive(true);
 }
 
 void UIProgressEgg::InitializePositions(const Camera* camera) {

@@ -16,8 +16,12 @@ class Material;
 class UIProgressEgg : public Component {
  public:
   Ref<Node> topBound, botBound;
+  /// Optional: the look for an egg seen close up, and the one for an egg among many.
+  Ref<Node> detailedLook, lightLook;
   Color clipColor{0.45f, 0.4f, 0.65f, 1};
 
+  /// Shows the light look, when there is one, in place of the detailed one.
+  void ShowLight();
   /// Turns the clipping on, for the place where the egg now stands.
   void InitializePositions(const Camera* camera);
   /// 0 is the bottom bound and 1 the top one; it may lie beyond them.
