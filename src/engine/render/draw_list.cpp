@@ -68,6 +68,32 @@ bool HasNothingToShow(const Draw& draw) {
          glm::mat3(draw.transform) == glm::mat3(0);
 }
 
+// The depth test puts solid things in their place whatever their order, so a run of them goes by
+// shader and material: each change costs the driver as much as a small draw. Anything else keeps
+// its place, and so does each run.
+void GroupByMaterial(std::vector<VisibleDraw>& list) {
+  const auto isGrouped = [](const VisibleDraw& item) {
+    return item.IsSolid() && item.draw.material->GetFloat("_ZTest") > 0;
+  };
+  const auto key = [](const VisibleDraw& item) {
+    return std::pair(&item.draw.material->shader(), item.draw.material);
+  };
+  for (auto first = list.begin(); first != list.end();) {
+    if (!isGrouped(*first)) {
+      ++first;
+      continue;
+    }
+    auto last = first;
+    while (last != list.end() && isGrouped(*last) &&
+           last->draw.sortingOrder == first->draw.sortingOrder && last->queue == first->queue) {
+      ++last;
+    }
+    std::stable_sort(first, last,
+                     [&](const VisibleDraw& a, const VisibleDraw& b) { return key(a) < key(b); });
+    first = last;
+  }
+}
+
 }  // namespace
 
 Mesh::SubMesh IndexRangeOf(const Draw& draw, size_t indexCount) {
@@ -103,6 +129,7 @@ std::vector<VisibleDraw> ListDraws(const Camera& camera) {
     return std::tuple(item.draw.sortingOrder, item.queue,
                       item.IsOpaque() ? item.distance : -item.distance);
   });
+  GroupByMaterial(list);
   return list;
 }
 

@@ -16,7 +16,8 @@ class Camera;
 
 /// One mesh with one material. What it points to must live until the frame is drawn.
 /// A camera draws by rising `sortingOrder`, then render queue, then distance (far to near for
-/// see-through things), then in the order handed over.
+/// see-through things), then in the order handed over; but a run of solid things that test depth
+/// goes by shader and material first.
 struct Draw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;

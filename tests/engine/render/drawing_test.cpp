@@ -1,6 +1,7 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/deformed_renderer.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material_tweens.h"
 #include "engine/render/quad.h"
@@ -46,6 +47,28 @@ TEST_F(DrawingTest, SortingOrderThenQueueThenDistanceDecideWhatIsOnTop) {
   EXPECT_EQ(ColorAt(kZero), kRed);
   near->sharedMaterial()->SetBlend(Blend::Additive);
   EXPECT_EQ(ColorAt(kZero), kRed + kGreen);
+}
+
+TEST_F(DrawingTest, SolidThingsGoByMaterialButWhatIgnoresDepthKeepsItsPlace) {
+  const MaterialPtr red = Flat(kRed), green = Flat(kGreen);
+  for (int i = 0; i < 4; ++i) AddSquare(i % 2 ? red : green, kBack * (i * 0.5f), 0.2f);
+  MeshRenderer* overlay = AddSquare(Flat(kBlue), kBack * 2.2f, 0.2f);
+  overlay->sharedMaterial()->SetDepthTest(false);
+  AddSquare(red, kBack * 2.5f, 0.2f);
+  AddSquare(green, kBack * 3.f, 0.2f);
+
+  std::vector<const Material*> order;
+  for (const VisibleDraw& item : ListDraws(*camera)) order.push_back(item.draw.material);
+  const auto runsOf = [](auto first, auto last) {
+    std::vector<const Material*> runs(first, last);
+    return std::ranges::distance(runs.begin(), std::ranges::unique(runs).begin());
+  };
+  // Near to far, and the overlay still parts the nearer two from the four behind it.
+  ASSERT_EQ(order.size(), 7u);
+  EXPECT_EQ(order[2], overlay->sharedMaterial().get());
+  EXPECT_EQ(runsOf(order.begin(), order.begin() + 2), 2);
+  EXPECT_EQ(runsOf(order.begin() + 3, order.end()), 2);
+  EXPECT_EQ(ColorAt(kZero), kBlue);
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverTheWorldWithinTheirClip) {
