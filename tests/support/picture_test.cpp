@@ -20,8 +20,7 @@ MeshRenderer* PictureTest::AddSquare(MaterialPtr material, Vec3 position, float 
   return AddMesh(node, UnitQuad(), std::move(material));
 }
 
-MeshRenderer* PictureTest::AddBall(MaterialPtr material) {
-  constexpr int kSteps = 24;
+MeshRenderer* PictureTest::AddBall(MaterialPtr material, int kSteps) {
   auto ball = std::make_shared<Mesh>();
   for (int row = 0; row <= kSteps; ++row) {
     for (int column = 0; column <= kSteps; ++column) {

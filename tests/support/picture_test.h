@@ -15,8 +15,8 @@ class PictureTest : public WorldTest {
 
   /// A square that faces the camera.
   MeshRenderer* AddSquare(MaterialPtr material, Vec3 position = kZero, float size = 1);
-  /// A ball of radius 1 at the origin.
-  MeshRenderer* AddBall(MaterialPtr material);
+  /// A ball of radius 1 at the origin, of `steps` rows and as many columns.
+  MeshRenderer* AddBall(MaterialPtr material, int steps = 24);
   Picture Capture() { return Service<Graphics>().Capture(); }
   /// Draws, and reads the pixel at which a point of the world shows.
   Vec3 ColorAt(Vec3 world);

@@ -10,6 +10,22 @@
 
 namespace eggshelf {
 
+/// Where a mesh of many triangles keeps the fewer that cast its shadow, for each stretch of its
+/// indices that is drawn, made when first asked for. A slot is emptied by copying or assigning,
+/// since its owner then holds other data.
+struct ShadowSlot {
+  struct StandIn;
+
+  ShadowSlot() = default;
+  ShadowSlot(const ShadowSlot&) noexcept {}
+  ShadowSlot& operator=(const ShadowSlot&) noexcept {
+    standIns.clear();
+    return *this;
+  }
+
+  mutable std::vector<StandIn> standIns;
+};
+
 /// Triangles in main memory; front faces wind clockwise. Every vertex channel but `positions` is
 /// either empty or as long as `positions`. Call `Changed` after building or editing one.
 struct Mesh {
@@ -41,9 +57,16 @@ struct Mesh {
   Bounds bounds;
   uint32_t revision = 0;
   GpuSlot gpu{};
+  ShadowSlot shadow{};
 };
 
 inline constexpr Vec4 kVinylFinish{0, 1, 0, 0};
+
+struct ShadowSlot::StandIn {
+  Mesh::SubMesh range;
+  uint32_t revision = 0;
+  std::vector<uint32_t> indices;
+};
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 

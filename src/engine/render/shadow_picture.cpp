@@ -1,5 +1,7 @@
 #include "engine/render/shadow_picture.h"
 
+#include <meshoptimizer.h>
+
 #include "engine/render/draw_list.h"
 
 namespace eggshelf {
@@ -13,6 +15,48 @@ constexpr float kBlur[] = {0.185f, 0.1875f, 0.096f, 0.064f, 0.039f, 0.021f};
 constexpr int kBlurReach = std::size(kBlur) - 1;
 // Nothing is drawn this near the rim. It stays clear, so that nothing outside the map is shaded.
 constexpr int kRim = kBlurReach + 1;
+
+// A shadow is a small map blurred over several texels, so a mesh of more triangles than this casts
+// it through fewer, which stray from it by less than a texel.
+constexpr size_t kMostCasting = 6000;
+constexpr size_t kStandInTriangles = 1500;
+// In the world: a texel of the finest map is about 0.05.
+constexpr float kMostStray = 0.03f;
+
+// The indices that cast the draw's shadow. A mesh that changes from frame to frame casts through
+// all of its own.
+std::span<const uint32_t> CastingIndices(const Draw& draw) {
+  const Mesh& mesh = *draw.mesh;
+  const Mesh::SubMesh range = IndexRangeOf(draw, mesh.indices.size());
+  const std::span<const uint32_t> drawn(mesh.indices.data() + range.firstIndex, range.indexCount);
+  if (drawn.size() <= 3 * kMostCasting) return drawn;
+  std::vector<ShadowSlot::StandIn>& standIns = mesh.shadow.standIns;
+  auto standIn = std::ranges::find_if(standIns, [&](const ShadowSlot::StandIn& some) {
+    return some.range.firstIndex == range.firstIndex && some.range.indexCount == range.indexCount;
+  });
+  if (standIn == standIns.end()) standIn = standIns.insert(standIn, {range, mesh.revision});
+  if (standIn->revision != mesh.revision) {
+    *standIn = {range, mesh.revision};
+    return drawn;
+  }
+  std::vector<uint32_t>& indices = standIn->indices;
+  if (indices.empty()) {
+    // Smooth surfaces simplify well; many small pieces need the coarser sloppy pass.
+    const float* places = &mesh.positions[0].x;
+    const float size = glm::length(mesh.bounds.Size()) * glm::length(glm::mat3(draw.transform)[0]);
+    const float error = kMostStray / size;
+    indices.resize(drawn.size());
+    indices.resize(meshopt_simplify(indices.data(), drawn.data(), drawn.size(), places,
+                                    mesh.positions.size(), sizeof(Vec3), 3 * kStandInTriangles,
+                                    error));
+    if (indices.size() > 3 * kStandInTriangles) {
+      indices.resize(meshopt_simplifySloppy(indices.data(), std::vector(indices).data(),
+                                            indices.size(), places, mesh.positions.size(),
+                                            sizeof(Vec3), 3 * kStandInTriangles, error));
+    }
+  }
+  return indices;
+}
 
 // Twice the area, below zero when the corners run clockwise.
 float DoubleArea(Vec2 a, Vec2 b, Vec2 c) {
@@ -59,9 +103,9 @@ int ShadowPicture::Add(const Draw& draw) {
   const auto cull = static_cast<Cull>(draw.material->GetFloat("_Cull"));
   const bool isMirrored = glm::determinant(glm::mat3(draw.transform)) < 0;
   const float hiddenSign = cull == Cull::Off ? 0 : (cull == Cull::Back) != isMirrored ? 1 : -1;
-  const Mesh::SubMesh range = IndexRangeOf(draw, mesh.indices.size());
-  const uint32_t* index = mesh.indices.data() + range.firstIndex;
-  const int count = range.indexCount / 3;
+  const std::span<const uint32_t> indices = CastingIndices(draw);
+  const uint32_t* index = indices.data();
+  const int count = static_cast<int>(indices.size() / 3);
   for (int i = 0; i < count; ++i, index += 3) {
     const Vec3 a = corners_[index[0]], b = corners_[index[1]], c = corners_[index[2]];
     const float doubleArea = DoubleArea(a, b, c);

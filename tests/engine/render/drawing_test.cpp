@@ -192,6 +192,28 @@ TEST_F(DrawingTest, ShadowsAreVioletAndFallOnlyWhereAskedFor) {
   EXPECT_LT(ColorAt({0, -2, 0}).g, lit.g - 0.1f);
 }
 
+TEST_F(DrawingTest, AFinelyMadeCasterCastsTheSameShadowThroughFewerTriangles) {
+  camera->node()->SetPose({{0, 1, -8}, Euler(15, 0, 0)});
+  MeshRenderer* floor = AddSquare(Material::Create("Lit"), {0, -2, 0}, 20);
+  floor->node()->SetEuler({90, 0, 0});
+  floor->receiveShadows = true;
+  MeshRenderer* ball = AddBall(Material::Create(), 96);
+  const MeshPtr fine = ball->sharedMesh;
+  ASSERT_GT(fine->TriangleCount(), 15'000u);
+  const std::vector<Vec3> floorPoints{{0.4f, -2, 0.4f}, {0.9f, -2, 0.9f}, {1.3f, -2, 0}};
+  std::vector<Vec3> shaded;
+  for (const Vec3& point : floorPoints) shaded.push_back(ColorAt(point));
+  const int shadowTriangles = Service<Graphics>().stats().triangles - fine->TriangleCount() - 2;
+  EXPECT_LE(shadowTriangles, 1500);
+
+  // One of few enough triangles to cast through them all.
+  ball->node()->SetActive(false);
+  AddBall(Material::Create());
+  for (size_t i = 0; i < floorPoints.size(); ++i) {
+    EXPECT_THAT(ColorAt(floorPoints[i]), IsNear(shaded[i], 0.03f)) << i;
+  }
+}
+
 TEST_F(DrawingTest, TheNewestBackdropShowsBehindThingsAndTurnsGreenOnRequest) {
   for (Vec3 color : {kRed, kBlue}) {
     Backdrop* backdrop = CreateNode("Backdrop")->Add<Backdrop>();
