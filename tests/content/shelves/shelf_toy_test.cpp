@@ -21,7 +21,9 @@ struct Light {
 Light LightOf(const ToyLook& toy) {
   Light light;
   std::vector<Vec3> places;
-  for (const ModelPiece& piece : Asset<LightModel>(toy.model)->pieces) {
+  // Each who asks gets a model of his own, so it is held while it is read.
+  const auto model = Asset<LightModel>(toy.model);
+  for (const ModelPiece& piece : model->pieces) {
     places.push_back(piece.position + (piece.parent < 0 ? kZero : places[piece.parent]));
     if (!piece.lightMesh) continue;
     light.triangles += piece.lightMesh->TriangleCount();
