@@ -6,17 +6,22 @@ namespace eggshelf {
 
 struct GpuCopy;
 
-/// Where the renderer notes its copy of a mesh or a texture; the copy is freed once the slot has
-/// gone. A slot is emptied by copying or assigning, since its owner then holds other data.
-struct GpuSlot {
-  GpuSlot() = default;
-  GpuSlot(const GpuSlot&) noexcept {}
-  GpuSlot& operator=(const GpuSlot&) noexcept {
-    copy.reset();
+/// What the renderer keeps beside a mesh's or a texture's data. A slot is emptied by copying or
+/// assigning, since its owner then holds other data.
+template <class T>
+struct RendererSlot {
+  RendererSlot() = default;
+  RendererSlot(const RendererSlot&) noexcept {}
+  RendererSlot& operator=(const RendererSlot&) noexcept {
+    value = T();
     return *this;
   }
 
-  mutable std::shared_ptr<GpuCopy> copy;
+  mutable T value{};
 };
+
+/// Where the renderer notes its copy of a mesh or a texture; the copy is freed once the slot has
+/// gone.
+using GpuSlot = RendererSlot<std::shared_ptr<GpuCopy>>;
 
 }  // namespace eggshelf

@@ -10,20 +10,12 @@
 
 namespace eggshelf {
 
-/// Where a mesh of many triangles keeps the fewer that cast its shadow, for each stretch of its
-/// indices that is drawn, made when first asked for. A slot is emptied by copying or assigning,
-/// since its owner then holds other data.
-struct ShadowSlot {
-  struct StandIn;
-
-  ShadowSlot() = default;
-  ShadowSlot(const ShadowSlot&) noexcept {}
-  ShadowSlot& operator=(const ShadowSlot&) noexcept {
-    standIns.clear();
-    return *this;
-  }
-
-  mutable std::vector<StandIn> standIns;
+/// The fewer triangles that cast the shadow of a stretch of a mesh's indices.
+struct ShadowStandIn {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  uint32_t revision = 0;
+  std::vector<uint32_t> indices;
 };
 
 /// Triangles in main memory; front faces wind clockwise. Every vertex channel but `positions` is
@@ -57,16 +49,11 @@ struct Mesh {
   Bounds bounds;
   uint32_t revision = 0;
   GpuSlot gpu{};
-  ShadowSlot shadow{};
+  /// Made when first asked for, for a mesh of many triangles.
+  RendererSlot<std::vector<ShadowStandIn>> shadow{};
 };
 
 inline constexpr Vec4 kVinylFinish{0, 1, 0, 0};
-
-struct ShadowSlot::StandIn {
-  Mesh::SubMesh range;
-  uint32_t revision = 0;
-  std::vector<uint32_t> indices;
-};
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 

@@ -23,20 +23,22 @@ constexpr size_t kStandInTriangles = 1500;
 // In the world: a texel of the finest map is about 0.05.
 constexpr float kMostStray = 0.03f;
 
-// The indices that cast the draw's shadow. A mesh that changes from frame to frame casts through
-// all of its own.
+// The indices that cast the draw's shadow. The stand-in is made when the mesh is first seen, and
+// again once a changed mesh has held still for a frame, so one that changes from frame to frame
+// casts through all of its own.
 std::span<const uint32_t> CastingIndices(const Draw& draw) {
   const Mesh& mesh = *draw.mesh;
   const Mesh::SubMesh range = IndexRangeOf(draw, mesh.indices.size());
   const std::span<const uint32_t> drawn(mesh.indices.data() + range.firstIndex, range.indexCount);
   if (drawn.size() <= 3 * kMostCasting) return drawn;
-  std::vector<ShadowSlot::StandIn>& standIns = mesh.shadow.standIns;
-  auto standIn = std::ranges::find_if(standIns, [&](const ShadowSlot::StandIn& some) {
-    return some.range.firstIndex == range.firstIndex && some.range.indexCount == range.indexCount;
+  std::vector<ShadowStandIn>& standIns = mesh.shadow.value;
+  auto standIn = std::ranges::find_if(standIns, [&](const ShadowStandIn& some) {
+    return some.firstIndex == range.firstIndex && some.indexCount == range.indexCount;
   });
-  if (standIn == standIns.end()) standIn = standIns.insert(standIn, {range, mesh.revision});
-  if (standIn->revision != mesh.revision) {
-    *standIn = {range, mesh.revision};
+  if (standIn == standIns.end()) {
+    standIn = standIns.insert(standIn, {range.firstIndex, range.indexCount, mesh.revision});
+  } else if (standIn->revision != mesh.revision) {
+    *standIn = {range.firstIndex, range.indexCount, mesh.revision};
     return drawn;
   }
   std::vector<uint32_t>& indices = standIn->indices;

@@ -55,11 +55,11 @@ void GpuStore::Sweep() {
 }
 
 GpuCopy& GpuStore::CopyIn(const GpuSlot& slot) {
-  if (!slot.copy || slot.copy->isFreed) {
-    slot.copy = copies_.emplace_back(std::make_shared<GpuCopy>());
+  if (!slot.value || slot.value->isFreed) {
+    slot.value = copies_.emplace_back(std::make_shared<GpuCopy>());
   }
-  slot.copy->idleFrames = 0;
-  return *slot.copy;
+  slot.value->idleFrames = 0;
+  return *slot.value;
 }
 
 void GpuStore::CreateBuffers(GpuCopy& copy) {
