@@ -7,6 +7,7 @@
 #property vec4 _Crinkle 4.6 2.8 2.0 0.11
 #property float _Metal 0.8
 #include "glossy.glsl"
+#uv-mapped _BaseMap
 #warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224
 
 #ifdef FRAGMENT

@@ -1,5 +1,6 @@
 // The canvas's pictures.
 #include "overlay.glsl"
+#uv-mapped _MainTex
 #feature MAIN_TEX _MainTex
 #warm
 #warm _MainTex=256x256

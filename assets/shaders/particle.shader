@@ -1,5 +1,6 @@
 // Sprites of effects. Without a texture each quad is a soft dot.
 #include "overlay.glsl"
+#uv-mapped _MainTex
 #feature MAIN_TEX _MainTex
 #warm _MainTex=1024x1024
 

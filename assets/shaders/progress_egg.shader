@@ -7,6 +7,7 @@
 #property float _ClipValue 0
 #property float _Alpha 1
 #include "glossy.glsl"
+#uv-mapped _BaseMap
 #warm
 #warm PALETTE
 #warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224

@@ -5,6 +5,7 @@
 #property vec4 _ClipPosition -1000 0 0 0
 #property float _InverseClip -1
 #include "surface.glsl"
+#uv-mapped _BaseMap
 #warm
 #warm _BaseMap=256x256,repeats
 

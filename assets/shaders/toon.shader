@@ -1,5 +1,6 @@
 // Toys, tools, chocolate: everything glossy.
 #include "glossy.glsl"
+#uv-mapped _BaseMap
 #warm
 #warm PALETTE
 #warm PALETTE _BaseMap=1024x624,repeats _Emblem=224x224

@@ -1,5 +1,6 @@
 // A colour or a picture as it is.
 #include "flat.glsl"
+#uv-mapped _MainTex
 #property vec4 _BaseColor 1 1 1 1
 #property sampler2D _BaseMap
 #feature BASE_MAP _BaseMap

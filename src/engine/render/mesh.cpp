@@ -1,5 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace eggshelf {
 namespace {
 
@@ -57,6 +61,24 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     }
   }
   if (!subMeshes.empty()) subMeshes.back().indexCount += other.indices.size();
+}
+
+float LeastUvSpread(const Mesh& mesh) {
+  UvSpread& spread = mesh.uvSpread.value;
+  if (spread.least >= 0 && spread.revision == mesh.revision) return spread.least;
+  spread = {.revision = mesh.revision, .least = 0};
+  if (mesh.uvs.size() != mesh.positions.size() || mesh.indices.empty()) return 0;
+  float least = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    const float area = glm::length(
+        glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]));
+    if (!(area > 0)) continue;  // Nothing of it is drawn.
+    const glm::mat2 across(mesh.uvs[b] - mesh.uvs[a], mesh.uvs[c] - mesh.uvs[a]);
+    least = std::min(least, std::sqrt(std::abs(glm::determinant(across)) / area));
+  }
+  spread.least = std::isfinite(least) ? least : 0;
+  return spread.least;
 }
 
 }  // namespace eggshelf

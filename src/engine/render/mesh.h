@@ -18,6 +18,15 @@ struct ShadowStandIn {
   std::vector<uint32_t> indices;
 };
 
+/// How finely a mesh's texture coordinates are spread over its surface, as of one revision.
+struct UvSpread {
+  uint32_t revision = 0;
+  /// The least, over its triangles, of the square root of their area in texture coordinates over
+  /// their area in space: the fewest texture units that a unit of the surface spans, on average
+  /// across its two axes. Negative until measured.
+  float least = -1;
+};
+
 /// Triangles in main memory; front faces wind clockwise. Every vertex channel but `positions` is
 /// either empty or as long as `positions`. Call `Changed` after building or editing one.
 struct Mesh {
@@ -51,7 +60,12 @@ struct Mesh {
   GpuSlot gpu{};
   /// Made when first asked for, for a mesh of many triangles.
   RendererSlot<std::vector<ShadowStandIn>> shadow{};
+  /// Measured when first asked for.
+  RendererSlot<UvSpread> uvSpread{};
 };
+
+/// The mesh's `UvSpread::least`, measured anew after a change; zero for one without coordinates.
+float LeastUvSpread(const Mesh& mesh);
 
 inline constexpr Vec4 kVinylFinish{0, 1, 0, 0};
 

@@ -28,6 +28,9 @@ struct Draw {
   std::optional<std::size_t> indexCount{};
   /// Stands in for the material's main texture.
   const Texture* texture = nullptr;
+  /// For a draw whose mesh lies flat at z = 0: the fewest texels of that texture that a unit of the
+  /// mesh spans, along the axis where the texture is squeezed most. Zero where that is not known.
+  float texelsPerUnit = 0;
   Color tint = kWhite;
   /// Nothing is drawn outside this rectangle of the 1080 x 1920 screen.
   std::optional<Rect> clip{};

@@ -69,6 +69,8 @@ class ShaderReader {
       shader_.keywords.insert(rest.begin(), rest.end());
     } else if (directive == "#feature") {
       shader_.features.push_back({rest.at(0), rest.at(1)});
+    } else if (directive == "#uv-mapped") {
+      for (const std::string& name : rest) shader_.uvMapped.push_back({name, name + "_ST"});
     } else if (directive == "#warm") {
       shader_.warmVariants.push_back(rest);
     } else if (directive == "#queue") {

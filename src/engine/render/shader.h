@@ -40,7 +40,9 @@ enum class Cull { Off, Front, Back };
 ///   #property TYPE NAME [default numbers]   a uniform that materials set
 ///   #keywords A B                           keywords that a new material starts with
 ///   #feature NAME PROPERTY                  defines NAME while the property is above zero or a
-///   texture #warm A B                               a further variant to compile while loading
+///                                           texture
+///   #warm A B                               a further variant to compile while loading
+///   #uv-mapped TEXTURE...                   see `uvMapped`
 ///   #queue N   #blend alpha|additive   #cull off   #depth read|off
 struct Shader {
   struct Feature {
@@ -59,6 +61,13 @@ struct Shader {
   std::set<std::string, std::less<>> keywords;
   std::vector<Feature> features;
   std::vector<std::vector<std::string>> warmVariants;
+  struct UvMapped {
+    PropertyId texture;
+    PropertyId tiling;
+  };
+  /// The textures that it samples at the mesh's own coordinates, scaled by no more than their
+  /// `_ST` tiling: a draw too small to show their finest mipmap levels spares them.
+  std::vector<UvMapped> uvMapped;
   /// The names that its conditions test; any other keyword makes no new variant.
   std::set<std::string, std::less<>> conditions;
 };

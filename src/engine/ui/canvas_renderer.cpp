@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_renderer.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
@@ -48,6 +50,25 @@ Bounds Paint(const Canvas::Item& item, std::vector<Patch>& patches) {
   return covered;
 }
 
+/// How many texels a unit of the canvas spans at most along either axis of the picture, in the
+/// same measure as a graphics card chooses a mipmap level by. Infinite for a patch without area.
+float TexelsPerUnit(const Patch& patch, const Texture& texture) {
+  const Vec2 origin(patch.corners[0].position);
+  for (int i = 2; i < patch.count; ++i) {
+    const glm::mat2 across(Vec2(patch.corners[i - 1].position) - origin,
+                           Vec2(patch.corners[i].position) - origin);
+    if (std::abs(glm::determinant(across)) < 1e-6f) continue;
+    const glm::mat2 picture(patch.corners[i - 1].uv - patch.corners[0].uv,
+                            patch.corners[i].uv - patch.corners[0].uv);
+    // Each column is what a step along one of the canvas's axes moves through the picture.
+    const glm::mat2 rate = picture * glm::inverse(across);
+    const Vec2 size(texture.width, texture.height);
+    const Vec2 most = glm::max(glm::abs(rate[0]), glm::abs(rate[1])) * size;
+    return std::max(most.x, most.y);
+  }
+  return std::numeric_limits<float>::infinity();
+}
+
 void Append(const Patch& patch, Mesh& mesh, std::vector<uint32_t>& indices) {
   const uint32_t first = mesh.positions.size();
   for (int i = 0; i < patch.count; ++i) {
@@ -92,6 +113,7 @@ void CanvasRenderer::CollectDraws(const Camera& camera, std::vector<Draw>& draws
     draw.texture = batch.texture.get();
     draw.firstIndex = firstIndex;
     draw.indexCount = batch.indices.size();
+    if (std::isfinite(batch.texelsPerUnit)) draw.texelsPerUnit = batch.texelsPerUnit;
     draw.castsShadows = false;
     draw.sortPoint = node()->position();
     if (batch.isForeground && canvas.worldCamera) {
@@ -112,7 +134,13 @@ void CanvasRenderer::Rebuild(const Canvas& canvas) {
     if (patches.empty()) continue;
     Batch& batch = BatchFor(item, covered);
     batch.covered.push_back(covered);
-    for (const Patch& patch : patches) Append(patch, mesh, batch.indices);
+    for (const Patch& patch : patches) {
+      Append(patch, mesh, batch.indices);
+      // A material of its own may sample the picture in ways of its own.
+      const float texels =
+          batch.texture && !item.graphic->material ? TexelsPerUnit(patch, *batch.texture) : 0;
+      batch.texelsPerUnit = std::min(batch.texelsPerUnit, texels);
+    }
   }
   for (const Batch& batch : batches_) {
     mesh.indices.insert(mesh.indices.end(), batch.indices.begin(), batch.indices.end());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -22,6 +24,7 @@ class CanvasRenderer : public Renderer {
     bool isForeground = false;
     std::vector<Bounds> covered;
     std::vector<uint32_t> indices;
+    float texelsPerUnit = std::numeric_limits<float>::infinity();
   };
 
   void Rebuild(const Canvas& canvas);

@@ -2,11 +2,15 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/deformed_renderer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_store.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material_tweens.h"
 #include "engine/render/quad.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/picture_test.h"
 
 namespace eggshelf {
@@ -264,6 +268,81 @@ TEST_F(DrawingTest, APictureSeenFromAfarShowsTheMeanOfItsTexels) {
     MeshRenderer* square = AddSquare(material, kZero, 0.3f);
     EXPECT_THAT(ColorAt(kZero), IsNear(Vec3(0.5f), 0.02f)) << size.x << " x " << size.y;
     Destroy(square->node());
+  }
+}
+
+// Texels that differ from their neighbours, so that each mipmap level looks unlike the next.
+TexturePtr Speckled() {
+  constexpr int kSide = 512;
+  auto texture = std::make_shared<Texture>(Texture{.width = kSide, .height = kSide});
+  uint32_t state = 7;
+  for (int byte = 0; byte < kSide * kSide * 4; ++byte) {
+    state = state * 1664525u + 1013904223u;
+    texture->pixels.push_back(byte % 4 == 3 ? 255 : state >> 24);
+  }
+  return texture;
+}
+
+TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTexture) {
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
+  Node* screen = Canvas::AddToScreen(CreateNode("Interface"))->node();
+  const auto lit = [](const TexturePtr& texture) {
+    const MaterialPtr material = Material::Create("Lit");
+    material->SetMainTexture(texture);
+    return material;
+  };
+  const auto square = [&](float size, Vec3 turn) {
+    return [=, this](const TexturePtr& texture) {
+      Node* node = AddSquare(lit(texture), kZero, size)->node();
+      node->SetEuler(turn);
+      return node;
+    };
+  };
+  const auto ball = [&](float size) {
+    return [=, this](const TexturePtr& texture) {
+      Node* node = AddBall(lit(texture))->node();
+      node->SetLocalScale(size);
+      return node;
+    };
+  };
+  const auto picture = [&](float size, float turn) {
+    return [=](const TexturePtr& texture) {
+      Node* node =
+          RectTransform::AddChild(screen, "", {anchor::kCenter, {0, 0}, {size, size}})->node();
+      node->Add<Image>()->sprite = std::make_shared<Sprite>(Sprite{.texture = texture});
+      node->SetEuler({0, 0, turn});
+      return node;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<Node*(const TexturePtr&)> add;
+  } cases[] = {
+      {"a square", square(1.2f, {0, 0, 0})},
+      {"a square turned in its plane", square(1.4f, {0, 0, 35})},
+      {"a square tilted away", square(0.8f, {0, 60, 0})},
+      {"a ball", ball(0.3f)},
+      {"an interface picture", picture(600, 0)},
+      {"an interface picture turned", picture(700, 40)},
+  };
+  for (const auto& [name, add] : cases) {
+    const TexturePtr spared = Speckled();
+    Node* small = add(spared);
+    const Picture sparing = Capture();
+    small->SetActive(false);
+
+    // A texture that has once been seen from near keeps all of its levels.
+    const TexturePtr whole = Speckled();
+    Node* near = AddSquare(lit(whole), {0, 0, -4}, 2)->node();
+    Capture();
+    near->SetActive(false);
+    Node* again = add(whole);
+    const Picture full = Capture();
+    again->SetActive(false);
+
+    EXPECT_GT(spared->gpu.value->levelsLeftOut, 0) << name;
+    EXPECT_EQ(whole->gpu.value->levelsLeftOut, 0) << name;
+    EXPECT_EQ(sparing.pixels, full.pixels) << name;
   }
 }
 

@@ -15,6 +15,23 @@ T ValueOr(const std::vector<T>& channel, size_t index, T neutral) {
   return index < channel.size() ? channel[index] : neutral;
 }
 
+// A software driver builds its programs for the kind of size that a texture has, powers of two or
+// not, and small ones gain little; so a texture is never cut below this or into another kind.
+constexpr int kSmallestSide = 16;
+
+bool IsPowerOfTwo(int side) { return (side & (side - 1)) == 0; }
+
+int SpareableLevels(const Texture& texture) {
+  int levels = 0;
+  for (int w = texture.width / 2, h = texture.height / 2;
+       w >= kSmallestSide && h >= kSmallestSide && IsPowerOfTwo(w) == IsPowerOfTwo(texture.width) &&
+       IsPowerOfTwo(h) == IsPowerOfTwo(texture.height);
+       w /= 2, h /= 2) {
+    ++levels;
+  }
+  return levels;
+}
+
 uint32_t Packed(Vec4 value) {
   const glm::uvec4 bytes(glm::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
   return bytes.x | bytes.y << 8 | bytes.z << 16 | bytes.w << 24;
@@ -36,13 +53,21 @@ size_t GpuStore::Bind(const Mesh& mesh) {
   return copy.indexCount;
 }
 
-GLuint GpuStore::Bind(const Texture* texture) {
+GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   if (!texture) texture = &white_;
   GpuCopy& copy = CopyIn(texture->gpu);
   copy.isDrawnInto = texture->pixels.empty() && texture->packedPixels.empty();
+  levelsUnseen =
+      copy.isDrawnInto || !texture->mipmaps ? 0 : std::min(levelsUnseen, SpareableLevels(*texture));
   if (!copy.texture) glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
-  if (std::exchange(copy.revision, texture->revision) != texture->revision) Upload(*texture);
+  const bool isStale = std::exchange(copy.revision, texture->revision) != texture->revision;
+  // What comes nearer once may come nearer still: it is sent whole rather than a level at a time.
+  const bool isCloser = levelsUnseen < copy.levelsLeftOut;
+  if (isStale || isCloser) {
+    copy.levelsLeftOut = isCloser ? 0 : levelsUnseen;
+    Upload(*texture, copy.levelsLeftOut);
+  }
   return copy.texture;
 }
 
@@ -96,7 +121,7 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
                usage);
 }
 
-void GpuStore::Upload(const Texture& texture) {
+void GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
   const bool mipmaps = texture.mipmaps && !texture.holdsDepth;
   const GLint filter = texture.holdsDepth ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -105,15 +130,23 @@ void GpuStore::Upload(const Texture& texture) {
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   } else {
     std::vector<uint8_t> pixels = texture.CopyPixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    int width = texture.width;
+    int height = texture.height;
     // A software driver builds mipmaps by drawing, and compiles a program for each new size of
     // picture that it meets: a tenth of a second or more, where halving here takes milliseconds.
-    for (int level = 1, width = texture.width, height = texture.height;
-         mipmaps && !pixels.empty() && (width > 1 || height > 1); ++level) {
+    const auto halve = [&] {
       pixels = HalvedPixels(pixels, width, height);
       width = std::max(width / 2, 1);
       height = std::max(height / 2, 1);
+    };
+    for (int left = 0; left < levelsLeftOut && !pixels.empty() && (width > 1 || height > 1);
+         ++left) {
+      halve();
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.empty() ? nullptr : pixels.data());
+    for (int level = 1; mipmaps && !pixels.empty() && (width > 1 || height > 1); ++level) {
+      halve();
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.data());
     }

@@ -17,6 +17,8 @@ struct GpuCopy {
   bool isDrawnInto = false;  // Such a texture could not be uploaded again.
   int idleFrames = 0;
   std::optional<uint32_t> revision;
+  /// The finest mipmap levels that were left out, as no draw has shown them.
+  int levelsLeftOut = 0;
   GLuint vertexArray = 0;
   GLuint buffers[2] = {};  // Vertices, indices.
   size_t indexCount = 0;
@@ -31,8 +33,9 @@ class GpuStore {
 
   /// Returns how many indices there are to draw.
   size_t Bind(const Mesh& mesh);
-  /// Binds to the active unit; null stands for plain white.
-  GLuint Bind(const Texture* texture);
+  /// Binds to the active unit; null stands for plain white. A draw that would never show the finest
+  /// mipmap levels says how many: a texture that has only been shown by such draws keeps the rest.
+  GLuint Bind(const Texture* texture, int levelsUnseen = 0);
   /// Once a frame: frees the copies of meshes and textures that are gone or long unused.
   void Sweep();
 
@@ -49,7 +52,7 @@ class GpuStore {
   GpuCopy& CopyIn(const GpuSlot& slot);
   static void CreateBuffers(GpuCopy& copy);
   void Upload(const Mesh& mesh, GpuCopy& copy);
-  static void Upload(const Texture& texture);
+  static void Upload(const Texture& texture, int levelsLeftOut);
   static void Free(GpuCopy& copy);
 
   std::vector<std::shared_ptr<GpuCopy>> copies_;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -148,7 +150,8 @@ void Painter::SetUniforms(Program& program, const Draw& draw) {
     if (uniform.type == GL_SAMPLER_2D) {
       const bool replaced = draw.texture && uniform.id == draw.material->mainTextureId();
       glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-      store.Bind(replaced ? draw.texture : value ? value->texture.get() : nullptr);
+      const Texture* texture = replaced ? draw.texture : value ? value->texture.get() : nullptr;
+      store.Bind(texture, LevelsUnseen(draw, texture, uniform.id));
       continue;
     }
     Vec4 numbers = value ? value->numbers : uniform.fallback;
@@ -161,6 +164,75 @@ void Painter::SetUniforms(Program& program, const Draw& draw) {
       glUniform4fv(uniform.location, 1, &numbers.x);
     }
   }
+}
+
+namespace {
+
+/// Texels to a pixel, at the least, of a flat draw that lies square to the view and unturned on
+/// the screen, as it then shrinks evenly, even in perspective. Zero for any other.
+float FlatTexelsPerPixel(float texelsPerUnit, const Mat4& matrix, Vec2 pictureSize) {
+  const float depth = std::abs(matrix[3][3]);
+  const float scale = std::max(std::abs(matrix[0][0]), std::abs(matrix[1][1]));
+  constexpr float kStraight = 1e-6f;
+  const bool isSquare = std::abs(matrix[0][1]) <= kStraight * scale &&
+                        std::abs(matrix[1][0]) <= kStraight * scale &&
+                        std::abs(matrix[0][3]) <= kStraight * depth &&
+                        std::abs(matrix[1][3]) <= kStraight * depth && depth > 0;
+  if (!isSquare) return 0;
+  const float pixelsPerUnit =
+      std::max(std::abs(matrix[0][0]) * pictureSize.x, std::abs(matrix[1][1]) * pictureSize.y) /
+      (2 * depth);
+  return texelsPerUnit / pixelsPerUnit;
+}
+
+}  // namespace
+
+float Painter::SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
+                                    const Shader::UvMapped& mapped) const {
+  const float spread = LeastUvSpread(*draw.mesh);
+  if (spread <= 0) return 0;
+  const ShaderProperties::Value* tiling = draw.material->Find(mapped.tiling);
+  const float repeats = tiling ? std::sqrt(std::abs(tiling->numbers.x * tiling->numbers.y)) : 1;
+  const glm::mat3 axes(draw.transform);
+  const float grown = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+  const float texelsPerUnit =
+      spread * repeats * std::sqrt(float(texture.width) * texture.height) / grown;
+
+  // Where the mesh comes nearest, a unit of it covers the most pixels.
+  const Mat4& toClip = viewProjection;
+  const Vec3 towardsW(toClip[0][3], toClip[1][3], toClip[2][3]);
+  const Vec3 middle(draw.transform * Vec4(draw.mesh->bounds.Center(), 1));
+  const float reach = glm::length(draw.mesh->bounds.Size()) / 2 * grown;
+  const float nearest = glm::dot(towardsW, middle) + toClip[3][3] - reach * glm::length(towardsW);
+  constexpr float kNearest = 1e-4f;
+  if (nearest < kNearest) return 0;
+  // A step moves a point on the screen by its own reach plus what the perspective adds.
+  const auto reachOnScreen = [&](int axis, float pixels) {
+    const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
+    return (glm::length(along) + glm::length(towardsW)) * pixels / (2 * nearest);
+  };
+  const float areaScale = reachOnScreen(0, pictureSize.x) * reachOnScreen(1, pictureSize.y);
+  // A card takes the largest of the four slopes, which is at least the root of half the area's.
+  return texelsPerUnit / std::sqrt(2 * areaScale);
+}
+
+int Painter::LevelsUnseen(const Draw& draw, const Texture* texture, PropertyId id) const {
+  if (!texture) return 0;
+  float texelsPerPixel = 0;
+  if (texture == draw.texture && draw.texelsPerUnit > 0) {
+    texelsPerPixel =
+        FlatTexelsPerPixel(draw.texelsPerUnit, viewProjection * draw.transform, pictureSize);
+  }
+  const auto& mapped = draw.material->shader().uvMapped;
+  const auto mapping = std::ranges::find(mapped, id, &Shader::UvMapped::texture);
+  if (texelsPerPixel <= 0 && mapping != mapped.end() && draw.mesh) {
+    texelsPerPixel = SpreadTexelsPerPixel(draw, *texture, *mapping);
+  }
+  if (!(texelsPerPixel > 0) || !std::isfinite(texelsPerPixel)) return 0;
+  // The card samples the nearest level; the margin stays clear of where its rounding may waver.
+  constexpr float kMargin = 0.1f;
+  const float level = std::log2(texelsPerPixel) + 0.5f - kMargin;
+  return std::max(0, static_cast<int>(std::floor(level)));
 }
 
 void Painter::SetMatrix(const Program::Uniform& uniform, const Draw& draw) const {

@@ -41,6 +41,10 @@ class Painter {
   Program& ProgramFor(const Draw& draw);
   void SetUniforms(Program& program, const Draw& draw);
   void SetMatrix(const Program::Uniform& uniform, const Draw& draw) const;
+  /// How many of the finest mipmap levels of a texture that the draw samples it never shows.
+  int LevelsUnseen(const Draw& draw, const Texture* texture, PropertyId id) const;
+  float SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
+                             const Shader::UvMapped& mapped) const;
   void SetState(const Draw& draw) const;
 
   std::map<std::pair<const Shader*, std::string>, Program> programs_;
