@@ -346,6 +346,37 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
   }
 }
 
+TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsTheTexturesUnusedLongestGo) {
+  // Twelve pictures of four megabytes: more than the budget holds.
+  std::vector<TexturePtr> textures;
+  std::vector<Node*> squares;
+  for (int i = 0; i < 12; ++i) {
+    constexpr int kSide = 1024;
+    textures.push_back(
+        std::make_shared<Texture>(Texture{.width = kSide,
+                                          .height = kSide,
+                                          .pixels = std::vector<uint8_t>(kSide * kSide * 4),
+                                          .mipmaps = false}));
+    const MaterialPtr material = Material::Create("Unlit");
+    material->SetMainTexture(textures.back());
+    squares.push_back(AddSquare(material, kZero, 4)->node());
+    Capture();
+    squares.back()->SetActive(false);
+  }
+  squares.back()->SetActive(true);
+  for (int frame = 0; frame < 90; ++frame) Capture();
+
+  const auto isKept = [](const TexturePtr& texture) { return !texture->gpu.value->isFreed; };
+  EXPECT_FALSE(isKept(textures[0]));
+  EXPECT_FALSE(isKept(textures[1]));
+  EXPECT_TRUE(isKept(textures[10]));
+  EXPECT_TRUE(isKept(textures[11]));  // In sight all along.
+  // One that has gone is sent again when it is drawn again.
+  squares[0]->SetActive(true);
+  Capture();
+  EXPECT_TRUE(isKept(textures[0]));
+}
+
 TEST_F(DrawingTest, ATrailFollowsItsNodeAndRunsOutWhileALineStays) {
   TrailRenderer* trail = CreateNode("Fly")->Add<TrailRenderer>();
   LineRenderer* line = CreateNode("Line")->Add<LineRenderer>();

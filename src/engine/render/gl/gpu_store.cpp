@@ -9,6 +9,10 @@ namespace {
 
 // Two minutes: what a level uses only now and then stays, the leavings of past levels go.
 constexpr int kLongestIdleFrames = 7200;
+// The textures of one scene fit with room to spare; beyond that, those unused longest go first,
+// once they have been unused for a second, so that a texture is never sent twice in one scene.
+constexpr size_t kTextureBudget = size_t(40) << 20;
+constexpr int kShortestIdleFrames = 60;
 
 template <class T>
 T ValueOr(const std::vector<T>& channel, size_t index, T neutral) {
@@ -66,7 +70,7 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   const bool isCloser = levelsUnseen < copy.levelsLeftOut;
   if (isStale || isCloser) {
     copy.levelsLeftOut = isCloser ? 0 : levelsUnseen;
-    Upload(*texture, copy.levelsLeftOut);
+    copy.textureBytes = Upload(*texture, copy.levelsLeftOut);
   }
   return copy.texture;
 }
@@ -77,6 +81,27 @@ void GpuStore::Sweep() {
     if (copy.use_count() == 1 || isStale) Free(*copy);
     return copy->isFreed;
   });
+  size_t bytes = TextureBytes();
+  if (bytes <= kTextureBudget) return;
+  std::vector<GpuCopy*> idle;
+  for (const auto& copy : copies_) {
+    if (copy->textureBytes && !copy->isDrawnInto && copy->idleFrames > kShortestIdleFrames) {
+      idle.push_back(copy.get());
+    }
+  }
+  std::ranges::sort(idle, std::greater(), &GpuCopy::idleFrames);
+  for (GpuCopy* copy : idle) {
+    if (bytes <= kTextureBudget) break;
+    bytes -= copy->textureBytes;
+    Free(*copy);
+  }
+  std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) { return copy->isFreed; });
+}
+
+size_t GpuStore::TextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& copy : copies_) bytes += copy->textureBytes;
+  return bytes;
 }
 
 GpuCopy& GpuStore::CopyIn(const GpuSlot& slot) {
@@ -121,10 +146,11 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
                usage);
 }
 
-void GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
+size_t GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
   const bool mipmaps = texture.mipmaps && !texture.holdsDepth;
   const GLint filter = texture.holdsDepth ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  size_t bytes = 0;  // Those of a picture that is drawn into are not counted: it has to stay.
   if (texture.holdsDepth) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, texture.width, texture.height, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -145,10 +171,12 @@ void GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.empty() ? nullptr : pixels.data());
+    bytes = pixels.size();
     for (int level = 1; mipmaps && !pixels.empty() && (width > 1 || height > 1); ++level) {
       halve();
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.data());
+      bytes += pixels.size();
     }
     if (mipmaps && pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   }
@@ -157,9 +185,11 @@ void GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return bytes;
 }
 
 void GpuStore::Free(GpuCopy& copy) {
+  copy.textureBytes = 0;
   glDeleteVertexArrays(1, &copy.vertexArray);
   glDeleteBuffers(2, copy.buffers);
   glDeleteTextures(1, &copy.texture);

@@ -23,6 +23,8 @@ struct GpuCopy {
   GLuint buffers[2] = {};  // Vertices, indices.
   size_t indexCount = 0;
   GLuint texture = 0;
+  /// What the pixels of the texture take in the driver.
+  size_t textureBytes = 0;
 };
 
 /// Uploads meshes and textures when they are first drawn or have changed.
@@ -36,7 +38,8 @@ class GpuStore {
   /// Binds to the active unit; null stands for plain white. A draw that would never show the finest
   /// mipmap levels says how many: a texture that has only been shown by such draws keeps the rest.
   GLuint Bind(const Texture* texture, int levelsUnseen = 0);
-  /// Once a frame: frees the copies of meshes and textures that are gone or long unused.
+  /// Once a frame: frees the copies of meshes and textures that are gone or long unused, and of
+  /// the textures that have gone unused longest while there are more than the budget holds.
   void Sweep();
 
  private:
@@ -50,9 +53,11 @@ class GpuStore {
   };
 
   GpuCopy& CopyIn(const GpuSlot& slot);
+  size_t TextureBytes() const;
   static void CreateBuffers(GpuCopy& copy);
   void Upload(const Mesh& mesh, GpuCopy& copy);
-  static void Upload(const Texture& texture, int levelsLeftOut);
+  /// Gives what the texture's pixels take.
+  static size_t Upload(const Texture& texture, int levelsLeftOut);
   static void Free(GpuCopy& copy);
 
   std::vector<std::shared_ptr<GpuCopy>> copies_;
