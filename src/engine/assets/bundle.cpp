@@ -2,6 +2,10 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include <glm/gtc/packing.hpp>
 
 #include "engine/assets/audio_clip.h"
@@ -9,6 +13,7 @@
 #include "engine/assets/light_model.h"
 #include "engine/core/bytes.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -200,13 +205,42 @@ SpritePtr ReadPicture(ByteReader& in, const std::string& name) {
   return sprite;
 }
 
-std::shared_ptr<const AudioClip> ReadSound(ByteReader& in) {
+// A tune of a minute would take eleven megabytes here and as many again in the sound library.
+constexpr size_t kLongestHeldSamples = 10 * 44100 * 2;
+
+/// Fills with silence what cannot be read, and says so once.
+void ReadSamples(const FilePath& file, size_t offset, size_t first, std::span<int16_t> into) {
+  try {
+    const std::string bytes = ReadFile(file, offset + first * sizeof(int16_t), into.size_bytes());
+    Require(bytes.size() == into.size_bytes(), "sound lengths");
+    std::memcpy(into.data(), bytes.data(), bytes.size());
+  } catch (const std::exception& error) {
+    std::ranges::fill(into, int16_t(0));
+    static bool isLogged = false;
+    if (!std::exchange(isLogged, true)) {
+      LogError("A sound of {} cannot be read: {}", file.string(), error.what());
+    }
+  }
+}
+
+std::shared_ptr<const AudioClip> ReadSound(ByteReader& in, std::string_view whole,
+                                           const FilePath& file) {
   auto sound = std::make_shared<AudioClip>();
   sound->sampleRate = in.Read<int>();
   sound->channels = in.Read<int>();
   sound->loops = in.Read<uint8_t>();
-  sound->samples = in.ReadList<int16_t>();
   Require(sound->sampleRate > 0 && sound->channels > 0, "sound formats");
+  const auto count = ByteReader(in).Read<uint32_t>();
+  if (count <= kLongestHeldSamples || file.empty()) {
+    sound->samples = in.ReadList<int16_t>();
+    return sound;
+  }
+  in.Read<uint32_t>();
+  const size_t offset = in.Take(count, sizeof(int16_t)).data() - whole.data();
+  sound->streamedSamples = count;
+  sound->readSamples = [file, offset](size_t first, std::span<int16_t> into) {
+    ReadSamples(file, offset, first, into);
+  };
   return sound;
 }
 
@@ -231,7 +265,7 @@ Bundle Bundle::Read(std::string_view bytes, const FilePath& file) {
         break;
       }
       case Kind::Sound:
-        bundle.Add(name, ReadSound(in));
+        bundle.Add(name, ReadSound(in, bytes, file));
         break;
       case Kind::Text:
         bundle.Add(name, std::make_shared<const std::string>(in.ReadText()));

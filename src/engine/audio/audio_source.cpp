@@ -12,7 +12,7 @@
 namespace eggshelf {
 
 int AudioSource::Voice::Length() const {
-  return clip ? static_cast<int>(clip->samples.size()) / clip->channels : 0;
+  return clip ? static_cast<int>(clip->SampleCount()) / clip->channels : 0;
 }
 
 VoiceMix AudioSource::Voice::Advance(float seconds, VoiceMix mix) {

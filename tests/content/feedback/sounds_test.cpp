@@ -11,7 +11,11 @@ using BakedSoundsTest = WorldTest;
 
 void ExpectClean(const AudioClip& clip) {
   constexpr int kFaint = 40;
-  const auto& samples = clip.samples;
+  std::vector<int16_t> samples = clip.samples;
+  if (clip.readSamples) {
+    samples.resize(clip.SampleCount());
+    clip.readSamples(0, samples);
+  }
   EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(1500), testing::Lt(30000)));
   if (!clip.loops) {
     EXPECT_LT(std::abs(samples.front()), kFaint);

@@ -51,6 +51,29 @@ TEST_F(AssetLoaderTest, EntriesComeBackAsTheyWereWritten) {
   EXPECT_THAT([] { Asset<Model>("props/box#creak"); }, FailsSaying("props/box#creak"));
 }
 
+TEST_F(AssetLoaderTest, ALongSoundStaysInItsFileAndIsReadFromThereAsItPlays) {
+  AudioClip tune{.channels = 2};
+  for (int i = 0; i < 30 * 44100 * 2; ++i) tune.samples.push_back(int16_t(i * 7));
+  BundleWriter bundle;
+  bundle.AddSound("tune", tune);
+  bundle.AddSound("blip", {.samples = {4, 5}});
+  WriteFile(FileOf("music/theme"), bundle.Finish());
+
+  const auto read = Asset<AudioClip>("music/theme#tune");
+  EXPECT_TRUE(read->samples.empty());
+  EXPECT_EQ(read->SampleCount(), tune.samples.size());
+  std::vector<int16_t> stretch(5);
+  read->readSamples(1'000'001, stretch);
+  EXPECT_THAT(stretch, testing::ElementsAreArray(&tune.samples[1'000'001], 5));
+  EXPECT_THAT(Asset<AudioClip>("music/theme#blip")->samples, ElementsAre(4, 5));
+
+  // A file that has gone gives silence, and says so.
+  std::filesystem::remove(FileOf("music/theme"));
+  read->readSamples(0, stretch);
+  EXPECT_THAT(stretch, testing::Each(0));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot be read")));
+}
+
 TEST_F(AssetLoaderTest, AModelWithLightMeshesIsReadFromItsFileOnlyWhenItIsAskedFor) {
   auto triangle = std::make_shared<Mesh>();
   triangle->positions = {kZero, kUp, kRight};

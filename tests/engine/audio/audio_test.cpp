@@ -73,6 +73,44 @@ TEST_F(AudioTest, AClipShorterThanAFrameIsStillHeard) {
   EXPECT_GT(Listen(0.1f).Loudness(), 0.02f);
 }
 
+// Such a clip reads its samples from where they lie only as it plays.
+std::shared_ptr<const AudioClip> Streamed(std::shared_ptr<const AudioClip> held) {
+  auto clip = std::make_shared<AudioClip>(*held);
+  clip->streamedSamples = held->samples.size();
+  clip->readSamples = [held](size_t first, std::span<int16_t> into) {
+    std::copy_n(held->samples.begin() + first, into.size(), into.begin());
+  };
+  clip->samples.clear();
+  return clip;
+}
+
+TEST_F(AudioTest, ALongClipReadAsItPlaysSoundsAsItWouldFromMemory) {
+  for (const bool loops : {false, true}) {
+    // Shorter than what is handed over at a time, so that a loop wraps within one hand-over.
+    const auto held = SineClip(500, loops ? 0.2f : 1.6f, loops);
+    std::vector<Heard> heard;
+    for (const auto& clip : {held, Streamed(held)}) {
+      source->SetClip(clip);
+      source->loop = loops;
+      source->Play();
+      heard.push_back(Listen(1.4f));
+      source->Stop();
+      Listen(0.2f);
+    }
+    EXPECT_EQ(heard[1].samples.size(), heard[0].samples.size()) << loops;
+    EXPECT_NEAR(heard[1].Hz(), heard[0].Hz(), 2) << loops;
+    EXPECT_NEAR(heard[1].Loudness(), heard[0].Loudness(), 0.01f) << loops;
+    EXPECT_LT(heard[1].LargestStep(), 1.5f * heard[0].LargestStep()) << loops;
+  }
+  // Played out, it falls silent.
+  source->loop = false;
+  source->SetClip(Streamed(SineClip(500, 0.3f)));
+  source->Play();
+  Listen(0.6f);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_LT(SettledLoudness(), kSilence);
+}
+
 TEST_F(AudioTest, VolumeGroupAndMuteAllScaleTheMix) {
   Hum(440);
   const float full = SettledLoudness();
