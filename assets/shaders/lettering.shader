@@ -6,7 +6,7 @@
 #cull off
 #include "frame.glsl"
 #property sampler2D _MainTex
-#warm _MainTex=1024x1024,unmipped
+#warm _MainTex=1024x1024,alpha
 
 varying vec4 vColor;
 varying vec3 vField;

@@ -21,6 +21,8 @@ struct Texture {
   uint32_t revision = 0;
   /// Has no pixels here: a depth pass fills it with 32-bit floats, read unfiltered.
   bool holdsDepth = false;
+  /// Has one byte a pixel, its alpha, over black, and no mipmaps: a quarter of the room.
+  bool holdsAlpha = false;
   /// A baked picture has these in place of `pixels`, at a seventh of the size.
   std::string packedPixels{};
   GpuSlot gpu{};

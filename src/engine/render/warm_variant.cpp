@@ -12,11 +12,14 @@ TexturePtr TextureLike(const std::string& text) {
   };
   const int width = side(text);
   const int height = side(text.substr(text.find('x') + 1));
-  return std::make_shared<Texture>(Texture{.width = width,
-                                           .height = height,
-                                           .pixels = std::vector<uint8_t>(4 * width * height),
-                                           .repeats = text.find(",repeats") != text.npos,
-                                           .mipmaps = text.find(",unmipped") == text.npos});
+  const bool holdsAlpha = text.find(",alpha") != text.npos;
+  return std::make_shared<Texture>(
+      Texture{.width = width,
+              .height = height,
+              .pixels = std::vector<uint8_t>((holdsAlpha ? 1 : 4) * width * height),
+              .repeats = text.find(",repeats") != text.npos,
+              .mipmaps = !holdsAlpha && text.find(",unmipped") == text.npos,
+              .holdsAlpha = holdsAlpha});
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ void Font::StartAtlas() {
   atlas_ = std::make_shared<Texture>();
   atlas_->width = atlas_->height = kAtlasSide;
   atlas_->mipmaps = false;
-  atlas_->pixels.assign(4 * kAtlasSide * kAtlasSide, 0);
+  atlas_->holdsAlpha = true;
+  atlas_->pixels.assign(kAtlasSide * kAtlasSide, 0);
   glyphs_.clear();
   pen_ = {0, 0};
   rowHeight_ = 0;
@@ -146,8 +147,7 @@ Font::Glyph Font::Place(const Field& field) {
   }
   for (int y = 0; y < size.y; ++y) {
     const uint8_t* from = &field.values[(size.y - 1 - y) * size.x];
-    uint8_t* to = &atlas_->pixels[4 * ((pen_.y + y) * kAtlasSide + pen_.x)];
-    for (int x = 0; x < size.x; ++x) to[4 * x + 3] = from[x];
+    std::copy_n(from, size.x, &atlas_->pixels[(pen_.y + y) * kAtlasSide + pen_.x]);
   }
   ++atlas_->revision;
 

@@ -147,13 +147,21 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
 }
 
 size_t GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
-  const bool mipmaps = texture.mipmaps && !texture.holdsDepth;
+  const bool mipmaps = texture.mipmaps && !texture.holdsDepth && !texture.holdsAlpha;
   const GLint filter = texture.holdsDepth ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   size_t bytes = 0;  // Those of a picture that is drawn into are not counted: it has to stay.
   if (texture.holdsDepth) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, texture.width, texture.height, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  } else if (texture.holdsAlpha) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, texture.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const GLint channels[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, channels);
+    bytes = texture.pixels.size();
   } else {
     std::vector<uint8_t> pixels = texture.CopyPixels();
     int width = texture.width;
