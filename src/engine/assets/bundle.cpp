@@ -206,7 +206,7 @@ SpritePtr ReadPicture(ByteReader& in, const std::string& name) {
 }
 
 // A tune of a minute would take eleven megabytes here and as many again in the sound library.
-constexpr size_t kLongestHeldSamples = 10 * 44100 * 2;
+constexpr size_t kLongestHeldSeconds = 10;
 
 /// Fills with silence what cannot be read, and says so once.
 void ReadSamples(const FilePath& file, size_t offset, size_t first, std::span<int16_t> into) {
@@ -231,7 +231,7 @@ std::shared_ptr<const AudioClip> ReadSound(ByteReader& in, std::string_view whol
   sound->loops = in.Read<uint8_t>();
   Require(sound->sampleRate > 0 && sound->channels > 0, "sound formats");
   const auto count = ByteReader(in).Read<uint32_t>();
-  if (count <= kLongestHeldSamples || file.empty()) {
+  if (count <= kLongestHeldSeconds * sound->sampleRate * sound->channels || file.empty()) {
     sound->samples = in.ReadList<int16_t>();
     return sound;
   }

@@ -18,7 +18,7 @@ TexturePtr TextureLike(const std::string& text) {
               .height = height,
               .pixels = std::vector<uint8_t>((holdsAlpha ? 1 : 4) * width * height),
               .repeats = text.find(",repeats") != text.npos,
-              .mipmaps = !holdsAlpha && text.find(",unmipped") == text.npos,
+              .mipmaps = text.find(",unmipped") == text.npos,
               .holdsAlpha = holdsAlpha});
 }
 

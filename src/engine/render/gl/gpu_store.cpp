@@ -25,6 +25,10 @@ constexpr int kSmallestSide = 16;
 
 bool IsPowerOfTwo(int side) { return (side & (side - 1)) == 0; }
 
+bool HasMipmaps(const Texture& texture) {
+  return texture.mipmaps && !texture.holdsDepth && !texture.holdsAlpha;
+}
+
 int SpareableLevels(const Texture& texture) {
   int levels = 0;
   for (int w = texture.width / 2, h = texture.height / 2;
@@ -61,8 +65,9 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   if (!texture) texture = &white_;
   GpuCopy& copy = CopyIn(texture->gpu);
   copy.isDrawnInto = texture->pixels.empty() && texture->packedPixels.empty();
-  levelsUnseen =
-      copy.isDrawnInto || !texture->mipmaps ? 0 : std::min(levelsUnseen, SpareableLevels(*texture));
+  levelsUnseen = copy.isDrawnInto || !HasMipmaps(*texture)
+                     ? 0
+                     : std::min(levelsUnseen, SpareableLevels(*texture));
   if (!copy.texture) glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   const bool isStale = std::exchange(copy.revision, texture->revision) != texture->revision;
@@ -76,18 +81,18 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
 }
 
 void GpuStore::Sweep() {
-  std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) {
+  size_t bytes = 0;
+  std::erase_if(copies_, [&](const std::shared_ptr<GpuCopy>& copy) {
     const bool isStale = !copy->isDrawnInto && ++copy->idleFrames > kLongestIdleFrames;
     if (copy.use_count() == 1 || isStale) Free(*copy);
+    bytes += copy->textureBytes;
     return copy->isFreed;
   });
-  size_t bytes = TextureBytes();
   if (bytes <= kTextureBudget) return;
+  // A picture that is drawn into counts for nothing, so it never goes.
   std::vector<GpuCopy*> idle;
   for (const auto& copy : copies_) {
-    if (copy->textureBytes && !copy->isDrawnInto && copy->idleFrames > kShortestIdleFrames) {
-      idle.push_back(copy.get());
-    }
+    if (copy->textureBytes && copy->idleFrames > kShortestIdleFrames) idle.push_back(copy.get());
   }
   std::ranges::sort(idle, std::greater(), &GpuCopy::idleFrames);
   for (GpuCopy* copy : idle) {
@@ -96,12 +101,6 @@ void GpuStore::Sweep() {
     Free(*copy);
   }
   std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) { return copy->isFreed; });
-}
-
-size_t GpuStore::TextureBytes() const {
-  size_t bytes = 0;
-  for (const auto& copy : copies_) bytes += copy->textureBytes;
-  return bytes;
 }
 
 GpuCopy& GpuStore::CopyIn(const GpuSlot& slot) {
@@ -147,7 +146,7 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
 }
 
 size_t GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
-  const bool mipmaps = texture.mipmaps && !texture.holdsDepth && !texture.holdsAlpha;
+  const bool mipmaps = HasMipmaps(texture);
   const GLint filter = texture.holdsDepth ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   size_t bytes = 0;  // Those of a picture that is drawn into are not counted: it has to stay.

@@ -53,7 +53,6 @@ class GpuStore {
   };
 
   GpuCopy& CopyIn(const GpuSlot& slot);
-  size_t TextureBytes() const;
   static void CreateBuffers(GpuCopy& copy);
   void Upload(const Mesh& mesh, GpuCopy& copy);
   /// Gives what the texture's pixels take.
