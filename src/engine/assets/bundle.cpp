@@ -64,17 +64,16 @@ std::vector<T> ReadWidened(ByteReader& in, T (*widen)(uint32_t)) {
 }
 
 Vec3 WidenNormal(uint32_t bits) { return Normalized(Vec3(glm::unpackSnorm3x10_1x2(bits))); }
-Vec4 WidenBytes(uint32_t bits) { return glm::unpackUnorm4x8(bits); }
 
 MeshPtr ReadMesh(ByteReader& in) {
   auto mesh = std::make_shared<Mesh>();
   mesh->positions = ReadPacked<Vec3>(in);
   mesh->normals = ReadWidened(in, WidenNormal);
   mesh->tangents = ReadPacked<Vec4>(in);
-  mesh->colors = ReadWidened(in, WidenBytes);
+  mesh->colors = ReadPacked<PackedColor>(in);
   mesh->uvs = ReadPacked<Vec2>(in);
   mesh->uvs2 = ReadPacked<Vec2>(in);
-  mesh->finish = ReadWidened(in, WidenBytes);
+  mesh->finish = ReadPacked<PackedColor>(in);
   mesh->indices = ReadPacked<uint32_t>(in);
   mesh->subMeshes = in.ReadList<Mesh::SubMesh>();
   for (uint32_t index : mesh->indices) Require(index < mesh->positions.size(), "indices");
@@ -287,9 +286,12 @@ void Bundle::AddModel(const std::string& name, ByteReader& in, std::string_view 
 
   const auto packed = std::make_shared<const LaterBytes>(bytes, whole, file);
   Add<Model>(name, nullptr);
-  entries_.back().unpack = [packed, kept = std::shared_ptr<const Model>()]() mutable {
-    if (!kept) kept = UnpackModel<Model>(packed->Get());
-    return kept;
+  // Unpacked afresh, in a fraction of a millisecond, once nothing holds the last one, so that the
+  // toys that have been shown do not pile up over a long game.
+  entries_.back().unpack = [packed, last = std::weak_ptr<const Model>()]() mutable {
+    std::shared_ptr<const Model> model = last.lock();
+    if (!model) last = model = UnpackModel<Model>(packed->Get());
+    return model;
   };
   Add<LightModel>(name, nullptr);
   entries_.back().unpack = [packed] { return UnpackModel<LightModel>(packed->Get()); };

@@ -38,14 +38,13 @@ void WriteChannel(ByteWriter& out, const Mesh& mesh, const std::vector<T>& chann
 }
 
 void WriteMesh(ByteWriter& out, const Mesh& mesh) {
-  const auto toBytes = [](Vec4 value) { return glm::packUnorm4x8(value); };
   WriteChannel(out, mesh, mesh.positions);
   WriteChannel(out, mesh, mesh.normals, [](Vec3 n) { return glm::packSnorm3x10_1x2({n, 0}); });
   WriteChannel(out, mesh, mesh.tangents);
-  WriteChannel(out, mesh, mesh.colors, toBytes);
+  WriteChannel(out, mesh, mesh.colors);
   WriteChannel(out, mesh, mesh.uvs);
   WriteChannel(out, mesh, mesh.uvs2);
-  WriteChannel(out, mesh, mesh.finish, toBytes);
+  WriteChannel(out, mesh, mesh.finish);
   WritePacked(out, mesh.indices.data(), mesh.indices.size(), sizeof(uint32_t));
   out.WriteList(mesh.subMeshes);
 }

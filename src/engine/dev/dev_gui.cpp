@@ -184,7 +184,7 @@ void DevGui::CollectDraws(const Camera& camera, std::vector<Draw>& draws) {
       const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
       mesh_->positions.emplace_back(ToScreen(vertex.pos), 0);
       mesh_->uvs.emplace_back(vertex.uv.x, vertex.uv.y);
-      mesh_->colors.emplace_back(color.x, color.y, color.z, color.w);
+      mesh_->colors.push_back(Color(color.x, color.y, color.z, color.w));
     }
     for (const ImDrawCmd& command : list->CmdBuffer) {
       const ImVec4 clip = command.ClipRect;

@@ -10,7 +10,7 @@ namespace {
 // A channel that only one of the two meshes has is filled up with its neutral value.
 template <class T>
 void AppendChannel(std::vector<T>& to, const std::vector<T>& from, size_t before, size_t after,
-                   T neutral) {
+                   std::type_identity_t<T> neutral) {
   if (to.empty() && from.empty()) return;
   to.resize(before, neutral);
   to.insert(to.end(), from.begin(), from.end());

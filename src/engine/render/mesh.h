@@ -46,11 +46,11 @@ struct Mesh {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec4> tangents;
-  std::vector<Color> colors;
+  std::vector<PackedColor> colors;
   std::vector<Vec2> uvs;
   std::vector<Vec2> uvs2;
   /// What the surface is like, each from 0 to 1: occlusion (0 is open), gloss, metal, glow.
-  std::vector<Vec4> finish;
+  std::vector<PackedColor> finish;
   std::vector<uint32_t> indices;
   /// None means one that holds every index.
   std::vector<SubMesh> subMeshes;

@@ -75,7 +75,7 @@ void Append(const Patch& patch, Mesh& mesh, std::vector<uint32_t>& indices) {
     mesh.positions.push_back(patch.corners[i].position);
     mesh.uvs.push_back(patch.corners[i].uv);
     mesh.colors.push_back(patch.color);
-    mesh.finish.push_back({patch.inkEdge, 0, 0, 0});
+    mesh.finish.push_back(Vec4(patch.inkEdge, 0, 0, 0));
     if (i >= 2) indices.insert(indices.end(), {first, first + i - 1, first + i});
   }
 }

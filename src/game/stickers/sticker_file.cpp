@@ -48,7 +48,9 @@ class Encoder {
     if (Begin(kColors, mesh_.colors)) WriteColors();
     if (Begin(kUv0, mesh_.uvs)) WriteCoordinates(mesh_.uvs);
     if (Begin(kUv1, mesh_.uvs2)) WriteCoordinates(mesh_.uvs2);
-    if (Begin(kUv2, mesh_.finish)) WriteCoordinates(mesh_.finish);
+    if (Begin(kUv2, mesh_.finish)) {
+      WriteCoordinates(std::vector<Vec4>(mesh_.finish.begin(), mesh_.finish.end()));
+    }
     for (const auto [first, count] : subMeshes) {
       if (count > 0) WriteSubMesh(std::span(mesh_.indices).subspan(first, count));
     }
@@ -68,7 +70,7 @@ class Encoder {
   }
 
   void WriteColors() {
-    for (const Color& color : mesh_.colors) {
+    for (const Color color : mesh_.colors) {
       out_.Write(Color32(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f));
     }
   }
@@ -160,9 +162,11 @@ class Decoder {
       case kUv1:
         mesh_.uvs2 = ReadCoordinates<Vec2>();
         break;
-      case kUv2:
-        mesh_.finish = ReadCoordinates<Vec4>();
+      case kUv2: {
+        const std::vector<Vec4> finish = ReadCoordinates<Vec4>();
+        mesh_.finish.assign(finish.begin(), finish.end());
         break;
+      }
       case kUv3:
         ReadCoordinates<Vec4>();
         break;

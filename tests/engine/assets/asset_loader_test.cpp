@@ -44,7 +44,7 @@ TEST_F(AssetLoaderTest, EntriesComeBackAsTheyWereWritten) {
   EXPECT_EQ(lid.lightMesh->indices, triangle->indices);
   EXPECT_EQ(lid.lightMesh->bounds.max.x, 1.2345f);
   EXPECT_THAT(lid.lightMesh->normals[2], IsNear(triangle->normals[2], 0.003f));
-  EXPECT_THAT(Vec3(lid.lightMesh->colors[2]), IsNear(Vec3(triangle->colors[2])));
+  EXPECT_EQ(lid.lightMesh->colors, triangle->colors);
   EXPECT_THAT(Asset<AudioClip>("props/box#creak")->samples, ElementsAre(1, -2, 3));
   EXPECT_THAT(AssetNames("props/box"), ElementsAre("box", "creak"));
   EXPECT_THAT(AssetKeysUnder("props"), ElementsAre("props/box"));
@@ -97,9 +97,13 @@ TEST_F(AssetLoaderTest, AModelWithLightMeshesIsReadFromItsFileOnlyWhenItIsAskedF
   const auto light = Asset<LightModel>("toys/owl");
   EXPECT_EQ(light->pieces[0].mesh, nullptr);
   EXPECT_EQ(light->pieces[0].lightMesh->indices, triangle->indices);
-  const auto full = Asset<Model>("toys/owl");
+  auto full = Asset<Model>("toys/owl");
   EXPECT_EQ(full->pieces[0].mesh->positions, triangle->positions);
   EXPECT_EQ(Asset<Model>("toys/owl"), full);
+  // Once nothing holds it, it goes, and is unpacked again when it is next asked for.
+  const std::weak_ptr<const Model> shown = std::exchange(full, nullptr);
+  EXPECT_TRUE(shown.expired());
+  EXPECT_EQ(Asset<Model>("toys/owl")->pieces[0].mesh->positions, triangle->positions);
 }
 
 TEST_F(AssetLoaderTest, AMissingOrDamagedBundleIsAnErrorThatNamesItsFile) {

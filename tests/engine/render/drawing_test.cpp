@@ -125,7 +125,7 @@ TEST_F(DrawingTest, EditsOfOwnMeshesAndMaterialsShowAndLeaveTheSharedOnesAlone) 
   AddSquare(edited->sharedMaterial(), kDown);
   edited->mesh();
   EXPECT_EQ(ColorAt(kUp), kOne);
-  edited->mesh()->colors.assign(4, {1, 1, 0, 1});
+  edited->mesh()->colors.assign(4, Color(1, 1, 0, 1));
   edited->mesh()->Changed();
   tween::MaterialColor(edited, edited->material(), "_BaseColor", {0, 1, 1, 1}, 0.1f);
   EXPECT_EQ(edited->material(), edited->material());
@@ -346,35 +346,48 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
   }
 }
 
-TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsTheTexturesUnusedLongestGo) {
-  // Twelve pictures of four megabytes: more than the budget holds.
-  std::vector<TexturePtr> textures;
+TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsWhatWasUnusedLongestGo) {
+  // Fourteen pictures and meshes of four megabytes in the driver: more than the budget holds.
+  constexpr int kSide = 1024;
+  constexpr size_t kVertices = 100'000;  // Of forty bytes each there.
+  std::vector<const GpuSlot*> copies;
   std::vector<Node*> squares;
-  for (int i = 0; i < 12; ++i) {
-    constexpr int kSide = 1024;
-    textures.push_back(
-        std::make_shared<Texture>(Texture{.width = kSide,
-                                          .height = kSide,
-                                          .pixels = std::vector<uint8_t>(kSide * kSide * 4),
-                                          .mipmaps = false}));
-    const MaterialPtr material = Material::Create("Unlit");
-    material->SetMainTexture(textures.back());
-    squares.push_back(AddSquare(material, kZero, 4)->node());
+  for (int i = 0; i < 14; ++i) {
+    MeshRenderer* square = nullptr;
+    if (i % 2) {
+      square = AddSquare(Flat(kRed));
+      auto mesh = std::make_shared<Mesh>(*square->sharedMesh);
+      mesh->positions.resize(kVertices, kZero);
+      mesh->Changed();
+      square->sharedMesh = mesh;
+      copies.push_back(&mesh->gpu);
+    } else {
+      auto texture =
+          std::make_shared<Texture>(Texture{.width = kSide,
+                                            .height = kSide,
+                                            .pixels = std::vector<uint8_t>(kSide * kSide * 4),
+                                            .mipmaps = false});
+      const MaterialPtr material = Material::Create("Unlit");
+      material->SetMainTexture(texture);
+      square = AddSquare(material, kZero, 4);
+      copies.push_back(&texture->gpu);
+    }
+    squares.push_back(square->node());
     Capture();
     squares.back()->SetActive(false);
   }
   squares.back()->SetActive(true);
   for (int frame = 0; frame < 90; ++frame) Capture();
 
-  const auto isKept = [](const TexturePtr& texture) { return !texture->gpu.value->isFreed; };
-  EXPECT_FALSE(isKept(textures[0]));
-  EXPECT_FALSE(isKept(textures[1]));
-  EXPECT_TRUE(isKept(textures[10]));
-  EXPECT_TRUE(isKept(textures[11]));  // In sight all along.
+  const auto isKept = [&](int i) { return !copies[i]->value->isFreed; };
+  EXPECT_FALSE(isKept(0));
+  EXPECT_FALSE(isKept(1));
+  EXPECT_TRUE(isKept(12));
+  EXPECT_TRUE(isKept(13));  // In sight all along.
   // One that has gone is sent again when it is drawn again.
-  squares[0]->SetActive(true);
+  squares[1]->SetActive(true);
   Capture();
-  EXPECT_TRUE(isKept(textures[0]));
+  EXPECT_TRUE(isKept(1));
 }
 
 TEST_F(DrawingTest, ATrailFollowsItsNodeAndRunsOutWhileALineStays) {

@@ -35,7 +35,7 @@ std::shared_ptr<Mesh> Triangle() {
   auto mesh = std::make_shared<Mesh>();
   mesh->positions = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
   mesh->normals.assign(3, {0, 0, -1});
-  mesh->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0}};
+  mesh->colors = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 0)};
   mesh->uvs = {{0, 0}, {1, 0}, {0, 1}};
   mesh->indices = {0, 2, 1};
   return mesh;

@@ -118,8 +118,8 @@ TEST(ModelRecipes, CreasesAreShadedAndOpenPlacesAreNot) {
   const Mesh& mesh = *model.pieces[0].mesh;
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const float fromCrease = std::abs(mesh.positions[i].x);
-    EXPECT_TRUE(fromCrease > 0.02f || mesh.finish[i].x > 0.2f);
-    EXPECT_TRUE(fromCrease < 0.5f || mesh.finish[i].x < 0.02f);
+    EXPECT_TRUE(fromCrease > 0.02f || Color(mesh.finish[i]).x > 0.2f);
+    EXPECT_TRUE(fromCrease < 0.5f || Color(mesh.finish[i]).x < 0.02f);
   }
 }
 

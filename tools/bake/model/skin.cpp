@@ -27,7 +27,7 @@ std::shared_ptr<Mesh> ToMesh(Skin skin, const Vec3& pivot) {
     mesh->positions.push_back(position - pivot);
     mesh->normals.push_back(normal);
     mesh->colors.push_back(coat.color);
-    mesh->finish.emplace_back(occlusion, coat.gloss, coat.metal, coat.glow);
+    mesh->finish.push_back(Vec4(occlusion, coat.gloss, coat.metal, coat.glow));
     if (hasUvs) mesh->uvs.push_back(uv);
   }
   mesh->indices.resize(skin.indices.size());

@@ -33,7 +33,7 @@ void SplitByColor(MeshRenderer& renderer, const std::vector<Color>& colors) {
   std::vector<std::vector<uint32_t>> groups(colors.size());
   for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
     const auto nearest = std::ranges::min_element(
-        colors, {}, [&](Color color) { return glm::distance(color, mesh.colors[*corner]); });
+        colors, {}, [&](Color color) { return glm::distance(color, Color(mesh.colors[*corner])); });
     std::copy_n(corner, 3, std::back_inserter(groups[nearest - colors.begin()]));
   }
   mesh.indices.clear();

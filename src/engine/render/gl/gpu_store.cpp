@@ -9,9 +9,9 @@ namespace {
 
 // Two minutes: what a level uses only now and then stays, the leavings of past levels go.
 constexpr int kLongestIdleFrames = 7200;
-// The textures of one scene fit with room to spare; beyond that, those unused longest go first,
-// once they have been unused for a second, so that a texture is never sent twice in one scene.
-constexpr size_t kTextureBudget = size_t(40) << 20;
+// The textures and meshes of one scene fit with room to spare; beyond that, those unused longest
+// go first, once they have been unused for a second, so that none is sent twice in one scene.
+constexpr size_t kBudget = size_t(48) << 20;
 constexpr int kShortestIdleFrames = 60;
 
 template <class T>
@@ -38,11 +38,6 @@ int SpareableLevels(const Texture& texture) {
     ++levels;
   }
   return levels;
-}
-
-uint32_t Packed(Vec4 value) {
-  const glm::uvec4 bytes(glm::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
-  return bytes.x | bytes.y << 8 | bytes.z << 16 | bytes.w << 24;
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   const bool isCloser = levelsUnseen < copy.levelsLeftOut;
   if (isStale || isCloser) {
     copy.levelsLeftOut = isCloser ? 0 : levelsUnseen;
-    copy.textureBytes = Upload(*texture, copy.levelsLeftOut);
+    copy.bytes = Upload(*texture, copy.levelsLeftOut);
   }
   return copy.texture;
 }
@@ -85,19 +80,19 @@ void GpuStore::Sweep() {
   std::erase_if(copies_, [&](const std::shared_ptr<GpuCopy>& copy) {
     const bool isStale = !copy->isDrawnInto && ++copy->idleFrames > kLongestIdleFrames;
     if (copy.use_count() == 1 || isStale) Free(*copy);
-    bytes += copy->textureBytes;
+    bytes += copy->bytes;
     return copy->isFreed;
   });
-  if (bytes <= kTextureBudget) return;
+  if (bytes <= kBudget) return;
   // A picture that is drawn into counts for nothing, so it never goes.
   std::vector<GpuCopy*> idle;
   for (const auto& copy : copies_) {
-    if (copy->textureBytes && copy->idleFrames > kShortestIdleFrames) idle.push_back(copy.get());
+    if (copy->bytes && copy->idleFrames > kShortestIdleFrames) idle.push_back(copy.get());
   }
   std::ranges::sort(idle, std::greater(), &GpuCopy::idleFrames);
   for (GpuCopy* copy : idle) {
-    if (bytes <= kTextureBudget) break;
-    bytes -= copy->textureBytes;
+    if (bytes <= kBudget) break;
+    bytes -= copy->bytes;
     Free(*copy);
   }
   std::erase_if(copies_, [](const std::shared_ptr<GpuCopy>& copy) { return copy->isFreed; });
@@ -134,8 +129,9 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
   vertices_.resize(mesh.positions.size());
   for (size_t i = 0; i < vertices_.size(); ++i) {
     vertices_[i] = {mesh.positions[i], ValueOr(mesh.normals, i, kBack),
-                    Packed(ValueOr(mesh.colors, i, kWhite)), ValueOr(mesh.uvs, i, Vec2(0)),
-                    Packed(ValueOr(mesh.finish, i, kVinylFinish))};
+                    ValueOr(mesh.colors, i, PackedColor(kWhite)).bits(),
+                    ValueOr(mesh.uvs, i, Vec2(0)),
+                    ValueOr(mesh.finish, i, PackedColor(kVinylFinish)).bits()};
   }
   const GLenum usage = copy.indexCount ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   copy.indexCount = mesh.indices.size();
@@ -143,6 +139,7 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, copy.indexCount * sizeof(uint32_t), mesh.indices.data(),
                usage);
+  copy.bytes = vertices_.size() * sizeof(Vertex) + copy.indexCount * sizeof(uint32_t);
 }
 
 size_t GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
@@ -196,7 +193,7 @@ size_t GpuStore::Upload(const Texture& texture, int levelsLeftOut) {
 }
 
 void GpuStore::Free(GpuCopy& copy) {
-  copy.textureBytes = 0;
+  copy.bytes = 0;
   glDeleteVertexArrays(1, &copy.vertexArray);
   glDeleteBuffers(2, copy.buffers);
   glDeleteTextures(1, &copy.texture);

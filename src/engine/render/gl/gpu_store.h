@@ -23,8 +23,8 @@ struct GpuCopy {
   GLuint buffers[2] = {};  // Vertices, indices.
   size_t indexCount = 0;
   GLuint texture = 0;
-  /// What the pixels of the texture take in the driver.
-  size_t textureBytes = 0;
+  /// What the pixels of the texture, or the buffers of the mesh, take in the driver.
+  size_t bytes = 0;
 };
 
 /// Uploads meshes and textures when they are first drawn or have changed.
@@ -39,7 +39,7 @@ class GpuStore {
   /// mipmap levels says how many: a texture that has only been shown by such draws keeps the rest.
   GLuint Bind(const Texture* texture, int levelsUnseen = 0);
   /// Once a frame: frees the copies of meshes and textures that are gone or long unused, and of
-  /// the textures that have gone unused longest while there are more than the budget holds.
+  /// those that have gone unused longest while there are more than the budget holds.
   void Sweep();
 
  private:
