@@ -79,6 +79,21 @@ TEST(ModelRecipes, BudgetsHoldAndWhatIsBuriedIsLeftOut) {
   EXPECT_THAT(piece.mesh->colors, testing::Each(kRed));
 }
 
+TEST(ModelRecipes, ASmallerBudgetNeverGivesMoreTriangles) {
+  // Below what the coarsest try reaches, no try fits, and the search must keep the smallest.
+  size_t before = 0;
+  for (const int budget : {120, 40, 12, 4}) {
+    const Model model = Build(fmt::format(
+        "model m tris=2000 light={}\n  ball 0 1 red\n  ball .8,.6 .5 blue\n  ball -.8,.6 .5 blue",
+        budget));
+    const size_t count = model.pieces[0].lightMesh->TriangleCount();
+    if (before > 0) {
+      EXPECT_LE(count, before) << "with a budget of " << budget;
+    }
+    before = count;
+  }
+}
+
 TEST(ModelRecipes, PaintAndDecalsLieOnTheSurfaceWithExactOutlines) {
   const Model model = Build(R"(model m
   ball 0 1 red

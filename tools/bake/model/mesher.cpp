@@ -93,8 +93,12 @@ class Mesher {
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
       std::vector<Skin> tried;
       for (const Piece& piece : pieces_) tried.push_back(Finished(piece, detail, error));
-      const float excess = Count(tried) / wanted;
-      if (excess <= 1.f || skins.empty() || Count(skins) > wanted) skins = std::move(tried);
+      const size_t count = Count(tried);
+      const float excess = count / wanted;
+      // A try that fits wins; while none has, the one with the fewest triangles is kept.
+      const bool isBetter =
+          skins.empty() || excess <= 1.f || (Count(skins) > wanted && count < Count(skins));
+      if (isBetter) skins = std::move(tried);
       if (excess <= 1.f && (excess > 0.92f || error == tooFine)) break;
       (excess > 1.f ? tooFine : coarseEnough) = error;
       error *= excess / 0.96f;
