@@ -11,6 +11,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/window_input.h"
 #include "engine/render/gl/offscreen_context.h"
+#include "engine/render/gl/software_threads.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
@@ -73,6 +74,7 @@ struct Window::Native {
   }
 
   void Open(glm::ivec2 size) {
+    LeaveCoresToTheGame();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

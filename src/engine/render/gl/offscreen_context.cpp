@@ -4,10 +4,12 @@
 #include <epoxy/egl.h>
 
 #include "engine/core/error.h"
+#include "engine/render/gl/software_threads.h"
 
 namespace eggshelf {
 
 OffscreenContext::OffscreenContext() {
+  LeaveCoresToTheGame();
   if (!epoxy_has_egl() ||
       !epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
     throw Error("drawing without a display needs Mesa's EGL (libegl-mesa0 and libgl1-mesa-dri)");
