@@ -62,7 +62,8 @@ RocketWickController* AddWick(Node* capsule) {
 
 Node* AddVoxelCapsule(Node* parent, const Palette& palette) {
   auto whole = std::make_shared<Mesh>();
-  for (const ModelPiece& piece : Asset<Model>(kVoxels)->pieces) {
+  const auto voxels = Asset<Model>(kVoxels);
+  for (const ModelPiece& piece : voxels->pieces) {
     Mesh cube = *piece.mesh;
     std::ranges::fill(cube.colors, VoxelColor(piece.position, palette));
     whole->Append(cube, Compose(piece.position, kNoRotation, kOne));

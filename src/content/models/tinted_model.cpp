@@ -25,7 +25,8 @@ Color ColorNamed(const std::string& name, const Palette& palette) {
 Node* AddTintedModel(Node* parent, const std::string& key, const Palette& palette,
                      const ModelLook& look) {
   Node* root = AddModel(parent, key, look);
-  for (const ModelPiece& piece : Asset<Model>(key)->pieces) {
+  const auto model = Asset<Model>(key);
+  for (const ModelPiece& piece : model->pieces) {
     if (!piece.properties.Has("tint")) continue;
     root->Find(piece.name)->Get<MeshRenderer>()->tint =
         ColorNamed(piece.properties.Text("tint"), palette);

@@ -28,7 +28,8 @@ std::string ShortName(const std::string& key) { return key.substr(key.find_last_
 
 std::string ModelLabel(const std::string& key) {
   size_t triangles = 0;
-  for (const ModelPiece& piece : Asset<Model>(key)->pieces) {
+  const auto model = Asset<Model>(key);
+  for (const ModelPiece& piece : model->pieces) {
     if (piece.mesh) triangles += piece.mesh->TriangleCount();
   }
   return fmt::format("{} ({})", ShortName(key), triangles);

@@ -34,7 +34,8 @@ class Meridian {
   };
 
   Meridian() {
-    const Mesh& egg = *Asset<Model>("props/foil#whole")->pieces.at(0).mesh;
+    const MeshPtr whole = Asset<Model>("props/foil#whole")->pieces.at(0).mesh;
+    const Mesh& egg = *whole;
     for (size_t i = 0; i < egg.positions.size(); ++i) {
       if (!Approximately(egg.uvs[i].x, 0.5f)) continue;
       const Vec3 at = egg.positions[i], normal = egg.normals[i];

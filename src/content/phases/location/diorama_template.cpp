@@ -72,8 +72,9 @@ void BuildDiorama(Node* root, const std::string& key, const Palette& palette) {
   scenery->SetLocalScale(kScale);
   location->locationViews = {{LocationStyle::Phase, {scenery}}};
 
-  AddPartMotions(scenery, *Asset<Model>(key));
-  for (const ModelPiece& piece : Asset<Model>(key)->pieces) {
+  const auto model = Asset<Model>(key);
+  AddPartMotions(scenery, *model);
+  for (const ModelPiece& piece : model->pieces) {
     Node* part = scenery->Find(piece.name);
     if (piece.name.starts_with("spot")) {
       AddSpot(root, root->InverseTransformPoint(part->position()));
