@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <meshoptimizer.h>
+
 namespace eggshelf {
 namespace {
 
@@ -18,6 +20,14 @@ void AppendChannel(std::vector<T>& to, const std::vector<T>& from, size_t before
 }
 
 }  // namespace
+
+std::vector<uint32_t> ThinnedIndices(const Mesh& mesh, Mesh::SubMesh range, float error) {
+  const uint32_t* first = mesh.indices.data() + range.firstIndex;
+  std::vector<uint32_t> indices(range.indexCount);
+  indices.resize(meshopt_simplify(indices.data(), first, range.indexCount, &mesh.positions[0].x,
+                                  mesh.positions.size(), sizeof(Vec3), 0, error, 0, nullptr));
+  return indices;
+}
 
 void Mesh::Changed() {
   bounds = {};

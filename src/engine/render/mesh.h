@@ -64,6 +64,11 @@ struct Mesh {
   RendererSlot<UvSpread> uvSpread{};
 };
 
+/// Fewer triangles for a stretch of the mesh's indices, none of which strays from its surface by
+/// more than `error`, a share of the mesh's size. Where paint or texture changes, the vertices are
+/// doubled, and those seams stay where they are.
+std::vector<uint32_t> ThinnedIndices(const Mesh& mesh, Mesh::SubMesh range, float error);
+
 /// The mesh's `UvSpread::least`, measured anew after a change; zero for one without coordinates.
 float LeastUvSpread(const Mesh& mesh);
 

@@ -346,6 +346,44 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
   }
 }
 
+// How many pixels differ in some channel by more than a tenth.
+int PixelsApart(const Picture& a, const Picture& b) {
+  int apart = 0;
+  for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
+    int most = 0;
+    for (size_t k = i; k < i + 3; ++k) most = std::max(most, std::abs(a.pixels[k] - b.pixels[k]));
+    apart += most > 25;
+  }
+  return apart;
+}
+
+TEST_F(DrawingTest, WhatIsDrawnSmallIsDrawnThroughFewerTrianglesAndLooksTheSame) {
+  Service<Graphics>().OpenOffscreen(216, 384);
+  const Graphics& graphics = Service<Graphics>();
+  MeshRenderer* ball = AddBall(Material::Create("Lit"), 40);
+  ball->node()->SetLocalScale(0.25f);
+  const MeshPtr mesh = ball->sharedMesh;
+  const int whole = static_cast<int>(mesh->TriangleCount());
+  const Picture thinned = Capture();
+  EXPECT_LT(graphics.stats().triangles, whole / 2);
+
+  // A mesh that has changed since it was first drawn is drawn whole.
+  const auto changed = std::make_shared<Mesh>(*mesh);
+  ball->sharedMesh = changed;
+  Capture();
+  changed->Changed();
+  const Picture full = Capture();
+  EXPECT_EQ(graphics.stats().triangles, whole);
+  // Some pixels of its outline, of about 150, shift a little.
+  EXPECT_LE(PixelsApart(thinned, full), 30);
+
+  // From near, all of a fresh copy shows.
+  ball->sharedMesh = std::make_shared<Mesh>(*mesh);
+  camera->node()->SetPosition({0, 0, -0.6f});
+  Capture();
+  EXPECT_EQ(graphics.stats().triangles, whole);
+}
+
 TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsWhatWasUnusedLongestGo) {
   // Fourteen pictures and meshes of four megabytes in the driver: more than the budget holds.
   constexpr int kSide = 1024;

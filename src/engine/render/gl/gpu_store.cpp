@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -13,6 +14,16 @@ constexpr int kLongestIdleFrames = 7200;
 // go first, once they have been unused for a second, so that none is sent twice in one scene.
 constexpr size_t kBudget = size_t(48) << 20;
 constexpr int kShortestIdleFrames = 60;
+
+// A mesh is thinned to a share of its size that is a power of two, from 2^-6 to 2^-10, so that a
+// few runs serve every size at which it is drawn. Finer ones gain too little.
+constexpr int kCoarsestLevel = 6;
+constexpr int kFinestLevel = 10;
+constexpr uint32_t kFewestToThin = 400;  // triangles
+// Thinning takes about a millisecond for 3,500 triangles.
+constexpr size_t kMostThinnedInAFrame = 4000;
+// Thinning that keeps more than this share of the triangles is not worth a run of its own.
+constexpr float kLeastGain = 0.8f;
 
 template <class T>
 T ValueOr(const std::vector<T>& channel, size_t index, T neutral) {
@@ -56,6 +67,39 @@ size_t GpuStore::Bind(const Mesh& mesh) {
   return copy.indexCount;
 }
 
+Mesh::SubMesh GpuStore::Thinned(const Mesh& mesh, Mesh::SubMesh range, float unseen) {
+  GpuCopy& copy = *mesh.gpu.value;
+  if (copy.hasChanged || range.indexCount < 3 * kFewestToThin ||
+      range.indexCount > 3 * kMostThinnedInAFrame || !(unseen >= std::exp2(-float(kFinestLevel)))) {
+    return range;
+  }
+  const int level =
+      std::max(kCoarsestLevel, static_cast<int>(std::ceil(-std::log2(std::min(unseen, 1.f)))));
+  const auto run = std::ranges::find_if(copy.thinned, [&](const ThinnedRun& some) {
+    return some.level == level && some.range.firstIndex == range.firstIndex &&
+           some.range.indexCount == range.indexCount;
+  });
+  if (run != copy.thinned.end()) return run->drawn;
+  trianglesThinned_ += range.indexCount / 3;
+  if (trianglesThinned_ > kMostThinnedInAFrame) return range;
+
+  const std::vector<uint32_t> indices = ThinnedIndices(mesh, range, std::exp2(-float(level)));
+  if (indices.size() > kLeastGain * range.indexCount) {
+    copy.thinned.push_back({range, level, range});
+    return range;
+  }
+  const auto first = static_cast<uint32_t>(copy.indexCount + copy.thinnedIndices.size());
+  copy.thinned.push_back({range, level, {first, static_cast<uint32_t>(indices.size())}});
+  copy.thinnedIndices.insert(copy.thinnedIndices.end(), indices.begin(), indices.end());
+  const size_t ownBytes = copy.indexCount * sizeof(uint32_t);
+  const size_t thinnedBytes = copy.thinnedIndices.size() * sizeof(uint32_t);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, ownBytes + thinnedBytes, nullptr, GL_STATIC_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ownBytes, mesh.indices.data());
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ownBytes, thinnedBytes, copy.thinnedIndices.data());
+  copy.bytes += indices.size() * sizeof(uint32_t);
+  return copy.thinned.back().drawn;
+}
+
 GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   if (!texture) texture = &white_;
   GpuCopy& copy = CopyIn(texture->gpu);
@@ -76,6 +120,7 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
 }
 
 void GpuStore::Sweep() {
+  trianglesThinned_ = 0;
   size_t bytes = 0;
   std::erase_if(copies_, [&](const std::shared_ptr<GpuCopy>& copy) {
     const bool isStale = !copy->isDrawnInto && ++copy->idleFrames > kLongestIdleFrames;
@@ -133,7 +178,10 @@ void GpuStore::Upload(const Mesh& mesh, GpuCopy& copy) {
                     ValueOr(mesh.uvs, i, Vec2(0)),
                     ValueOr(mesh.finish, i, PackedColor(kVinylFinish)).bits()};
   }
-  const GLenum usage = copy.indexCount ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  copy.hasChanged = copy.bytes > 0;
+  copy.thinned.clear();
+  copy.thinnedIndices.clear();
+  const GLenum usage = copy.hasChanged ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   copy.indexCount = mesh.indices.size();
   glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);

@@ -11,6 +11,14 @@
 
 namespace eggshelf {
 
+/// Fewer triangles that a stretch of a mesh is drawn through when it is small on the screen.
+struct ThinnedRun {
+  Mesh::SubMesh range;
+  int level = 0;
+  /// In the GL copy's indices, after the mesh's own; the range itself where thinning gained little.
+  Mesh::SubMesh drawn;
+};
+
 /// The GL objects behind one mesh or texture.
 struct GpuCopy {
   bool isFreed = false;
@@ -22,6 +30,9 @@ struct GpuCopy {
   GLuint vertexArray = 0;
   GLuint buffers[2] = {};  // Vertices, indices.
   size_t indexCount = 0;
+  bool hasChanged = false;  // Such a mesh is not thinned.
+  std::vector<ThinnedRun> thinned;
+  std::vector<uint32_t> thinnedIndices;
   GLuint texture = 0;
   /// What the pixels of the texture, or the buffers of the mesh, take in the driver.
   size_t bytes = 0;
@@ -35,6 +46,11 @@ class GpuStore {
 
   /// Returns how many indices there are to draw.
   size_t Bind(const Mesh& mesh);
+  /// What to draw of the bound mesh in place of a stretch of its indices, when nothing smaller than
+  /// `unseen`, a share of the mesh's size, shows: fewer triangles, made when first asked for, a few
+  /// thousand a frame. A mesh that has changed since it was first sent, or a stretch too large to
+  /// thin in one frame, is drawn whole.
+  Mesh::SubMesh Thinned(const Mesh& mesh, Mesh::SubMesh range, float unseen);
   /// Binds to the active unit; null stands for plain white. A draw that would never show the finest
   /// mipmap levels says how many: a texture that has only been shown by such draws keeps the rest.
   GLuint Bind(const Texture* texture, int levelsUnseen = 0);
@@ -60,6 +76,7 @@ class GpuStore {
   static void Free(GpuCopy& copy);
 
   std::vector<std::shared_ptr<GpuCopy>> copies_;
+  size_t trianglesThinned_ = 0;  // This frame.
   std::vector<Vertex> vertices_;
   Texture white_;
 };

@@ -17,6 +17,8 @@ constexpr PropertyId kShadowMatrix("uShadowMatrix");
 constexpr PropertyId kTint("uTint");
 constexpr PropertyId kMeshHasFinish("uMeshHasFinish");
 constexpr int kTrianglesToHandOver = 6000;
+// A mesh whose triangles may stray by this much of a pixel looks the same.
+constexpr float kUnseenPixels = 0.35f;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -64,6 +66,11 @@ bool IsOn(const Shader::Feature& feature, const Draw& draw) {
   return value && (value->texture || value->numbers.x > 0);
 }
 
+float LargestScale(const Mat4& transform) {
+  const glm::mat3 axes(transform);
+  return std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+}
+
 // The inverse transpose up to a positive factor, which a scale of zero does not upset.
 Mat4 NormalMatrix(const glm::mat3& axes) {
   const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
@@ -81,8 +88,9 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
 }
 
 void Painter::Paint(const Draw& draw) {
-  const Mesh::SubMesh range = IndexRangeOf(draw, store.Bind(*draw.mesh));
+  Mesh::SubMesh range = IndexRangeOf(draw, store.Bind(*draw.mesh));
   if (range.indexCount == 0) return;
+  range = store.Thinned(*draw.mesh, range, UnseenShare(draw));
   Program& program = ProgramFor(draw);
   if (!program.isValid()) return;
   program.Use();
@@ -191,29 +199,52 @@ float Painter::SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
                                     const Shader::UvMapped& mapped) const {
   const float spread = LeastUvSpread(*draw.mesh);
   if (spread <= 0) return 0;
+  const Vec2 pixels = NearestPixelsPerUnit(draw);
+  if (pixels.x <= 0) return 0;
   const ShaderProperties::Value* tiling = draw.material->Find(mapped.tiling);
   const float repeats = tiling ? std::sqrt(std::abs(tiling->numbers.x * tiling->numbers.y)) : 1;
-  const glm::mat3 axes(draw.transform);
-  const float grown = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-  const float texelsPerUnit =
-      spread * repeats * std::sqrt(float(texture.width) * texture.height) / grown;
+  const float texelsPerUnit = spread * repeats * std::sqrt(float(texture.width) * texture.height) /
+                              LargestScale(draw.transform);
+  // A card takes the largest of the four slopes, which is at least the root of half the area's.
+  return texelsPerUnit / std::sqrt(2 * pixels.x * pixels.y);
+}
 
-  // Where the mesh comes nearest, a unit of it covers the most pixels.
+Vec2 Painter::NearestPixelsPerUnit(const Draw& draw) const {
   const Mat4& toClip = viewProjection;
   const Vec3 towardsW(toClip[0][3], toClip[1][3], toClip[2][3]);
   const Vec3 middle(draw.transform * Vec4(draw.mesh->bounds.Center(), 1));
-  const float reach = glm::length(draw.mesh->bounds.Size()) / 2 * grown;
+  const float reach = glm::length(draw.mesh->bounds.Size()) / 2 * LargestScale(draw.transform);
   const float nearest = glm::dot(towardsW, middle) + toClip[3][3] - reach * glm::length(towardsW);
   constexpr float kNearest = 1e-4f;
-  if (nearest < kNearest) return 0;
+  if (nearest < kNearest) return Vec2(0);
   // A step moves a point on the screen by its own reach plus what the perspective adds.
   const auto reachOnScreen = [&](int axis, float pixels) {
     const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
     return (glm::length(along) + glm::length(towardsW)) * pixels / (2 * nearest);
   };
-  const float areaScale = reachOnScreen(0, pictureSize.x) * reachOnScreen(1, pictureSize.y);
-  // A card takes the largest of the four slopes, which is at least the root of half the area's.
-  return texelsPerUnit / std::sqrt(2 * areaScale);
+  return {reachOnScreen(0, pictureSize.x), reachOnScreen(1, pictureSize.y)};
+}
+
+float Painter::UnseenShare(const Draw& draw) const {
+  const Mat4& toClip = viewProjection;
+  const Vec4 middle = toClip * draw.transform * Vec4(draw.mesh->bounds.Center(), 1);
+  const Vec3 size = draw.mesh->bounds.Size();
+  const float largest = std::max({size.x, size.y, size.z}) * LargestScale(draw.transform);
+  const Vec3 towardsW(toClip[0][3], toClip[1][3], toClip[2][3]);
+  const float nearest =
+      middle.w - glm::length(size) / 2 * LargestScale(draw.transform) * glm::length(towardsW);
+  constexpr float kNearest = 1e-4f;
+  if (nearest < kNearest) return 0;
+  // A step in the world moves a point on the screen by its own reach, and by what the perspective
+  // adds away from the middle of the view.
+  const auto pixelsPerUnit = [&](int axis, float pixels) {
+    const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
+    const float off = std::min(1.f, std::abs(middle[axis] / middle.w) + largest / nearest);
+    return (glm::length(along) + off * glm::length(towardsW)) * pixels / (2 * nearest);
+  };
+  const float spanned =
+      std::max(pixelsPerUnit(0, pictureSize.x), pixelsPerUnit(1, pictureSize.y)) * largest;
+  return spanned > 0 ? kUnseenPixels / spanned : 0;
 }
 
 int Painter::LevelsUnseen(const Draw& draw, const Texture* texture, PropertyId id) const {

@@ -45,6 +45,11 @@ class Painter {
   int LevelsUnseen(const Draw& draw, const Texture* texture, PropertyId id) const;
   float SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
                              const Shader::UvMapped& mapped) const;
+  /// The pixels that a unit of the world spans across and up the screen where the draw's mesh comes
+  /// nearest, at the most; zeros where it reaches the camera.
+  Vec2 NearestPixelsPerUnit(const Draw& draw) const;
+  /// The share of the mesh's size that is too small to show where it is drawn.
+  float UnseenShare(const Draw& draw) const;
   void SetState(const Draw& draw) const;
 
   std::map<std::pair<const Shader*, std::string>, Program> programs_;
