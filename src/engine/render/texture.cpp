@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/error.h"
 
@@ -27,6 +28,36 @@ std::vector<Tap> TapsAlong(int from, int to) {
   return taps;
 }
 
+using SixteenBytes = uint8_t __attribute__((vector_size(16)));
+using SixteenSums = uint16_t __attribute__((vector_size(32)));
+
+// Each pixel of a row of the half as large level is the mean of two by two pixels of the rows
+// `below` and `above`, rounded; four at once where they come in fours.
+void HalveRow(const uint8_t* below, const uint8_t* above, uint8_t* out, int halfWidth) {
+  int x = 0;
+  for (; x + 4 <= halfWidth; x += 4) {
+    SixteenBytes bytes[4];  // Two by eight pixels.
+    std::memcpy(&bytes[0], below + 8 * x, sizeof bytes[0]);
+    std::memcpy(&bytes[1], below + 8 * x + 16, sizeof bytes[1]);
+    std::memcpy(&bytes[2], above + 8 * x, sizeof bytes[2]);
+    std::memcpy(&bytes[3], above + 8 * x + 16, sizeof bytes[3]);
+    const SixteenSums first = __builtin_convertvector(bytes[0], SixteenSums) +
+                              __builtin_convertvector(bytes[2], SixteenSums);
+    const SixteenSums second = __builtin_convertvector(bytes[1], SixteenSums) +
+                               __builtin_convertvector(bytes[3], SixteenSums);
+    const SixteenSums left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11, 16,
+                                                     17, 18, 19, 24, 25, 26, 27);
+    const SixteenSums right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15, 20,
+                                                      21, 22, 23, 28, 29, 30, 31);
+    const SixteenBytes mean = __builtin_convertvector((left + right + 2) >> 2, SixteenBytes);
+    std::memcpy(out + 4 * x, &mean, sizeof mean);
+  }
+  for (int i = 4 * x; i < 4 * halfWidth; ++i) {
+    const int left = i / 4 * 8 + i % 4;
+    out[i] = (below[left] + below[left + 4] + above[left] + above[left + 4] + 2) / 4;
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> Texture::CopyPixels() const {
@@ -48,12 +79,7 @@ std::vector<uint8_t> HalvedPixels(const std::vector<uint8_t>& pixels, int width,
     const size_t row = 4 * static_cast<size_t>(width);
     for (int y = 0; y < halfHeight; ++y) {
       const uint8_t* below = &pixels[2 * y * row];
-      const uint8_t* above = below + row;
-      uint8_t* out = &half[4 * static_cast<size_t>(y) * halfWidth];
-      for (int i = 0; i < 4 * halfWidth; ++i) {
-        const int left = i / 4 * 8 + i % 4;
-        out[i] = (below[left] + below[left + 4] + above[left] + above[left + 4] + 2) / 4;
-      }
+      HalveRow(below, below + row, &half[4 * static_cast<size_t>(y) * halfWidth], halfWidth);
     }
     return half;
   }

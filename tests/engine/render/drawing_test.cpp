@@ -250,6 +250,12 @@ TEST(HalvedPixels, EachSideHalvesAndEachPixelAveragesWhatItCovers) {
       {5, 1, {0, 12, 20, 32, 40}, {9, 34}},
       {3, 2, {0, 30, 60, 90, 120, 150}, {75}},
       {1, 1, {7}, {7}},
+      // Four pixels at once, then two more.
+      {12,
+       2,
+       {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110,  //
+        2, 12, 22, 32, 42, 52, 62, 72, 82, 92, 102, 112},
+       {6, 26, 46, 66, 86, 106}},
   };
   for (const auto& [width, height, greys, halved] : cases) {
     EXPECT_EQ(HalvedPixels(rgba(greys), width, height), rgba(halved)) << width << " x " << height;
