@@ -71,6 +71,12 @@ float LargestScale(const Mat4& transform) {
   return std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
 }
 
+// Of the draw's mesh, in the world.
+float LargestSide(const Draw& draw) {
+  const Vec3 size = draw.mesh->bounds.Size();
+  return std::max({size.x, size.y, size.z}) * LargestScale(draw.transform);
+}
+
 // The inverse transpose up to a positive factor, which a scale of zero does not upset.
 Mat4 NormalMatrix(const glm::mat3& axes) {
   const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
@@ -209,41 +215,32 @@ float Painter::SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
   return texelsPerUnit / std::sqrt(2 * pixels.x * pixels.y);
 }
 
-Vec2 Painter::NearestPixelsPerUnit(const Draw& draw) const {
+Vec2 Painter::NearestPixelsPerUnit(const Draw& draw, bool fromWhereItShows) const {
   const Mat4& toClip = viewProjection;
   const Vec3 towardsW(toClip[0][3], toClip[1][3], toClip[2][3]);
   const Vec3 middle(draw.transform * Vec4(draw.mesh->bounds.Center(), 1));
   const float reach = glm::length(draw.mesh->bounds.Size()) / 2 * LargestScale(draw.transform);
-  const float nearest = glm::dot(towardsW, middle) + toClip[3][3] - reach * glm::length(towardsW);
+  const float depth = glm::dot(towardsW, middle) + toClip[3][3];
+  const float nearest = depth - reach * glm::length(towardsW);
   constexpr float kNearest = 1e-4f;
   if (nearest < kNearest) return Vec2(0);
-  // A step moves a point on the screen by its own reach plus what the perspective adds.
+  // A step moves a point on the screen by its own reach plus what the perspective adds, which is
+  // the most at the edge of the screen.
   const auto reachOnScreen = [&](int axis, float pixels) {
     const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
-    return (glm::length(along) + glm::length(towardsW)) * pixels / (2 * nearest);
+    float off = 1;
+    if (fromWhereItShows) {
+      const float place = std::abs(glm::dot(along, middle) + toClip[3][axis]) / depth;
+      off = std::min(1.f, place + LargestSide(draw) / nearest);
+    }
+    return (glm::length(along) + off * glm::length(towardsW)) * pixels / (2 * nearest);
   };
   return {reachOnScreen(0, pictureSize.x), reachOnScreen(1, pictureSize.y)};
 }
 
 float Painter::UnseenShare(const Draw& draw) const {
-  const Mat4& toClip = viewProjection;
-  const Vec4 middle = toClip * draw.transform * Vec4(draw.mesh->bounds.Center(), 1);
-  const Vec3 size = draw.mesh->bounds.Size();
-  const float largest = std::max({size.x, size.y, size.z}) * LargestScale(draw.transform);
-  const Vec3 towardsW(toClip[0][3], toClip[1][3], toClip[2][3]);
-  const float nearest =
-      middle.w - glm::length(size) / 2 * LargestScale(draw.transform) * glm::length(towardsW);
-  constexpr float kNearest = 1e-4f;
-  if (nearest < kNearest) return 0;
-  // A step in the world moves a point on the screen by its own reach, and by what the perspective
-  // adds away from the middle of the view.
-  const auto pixelsPerUnit = [&](int axis, float pixels) {
-    const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
-    const float off = std::min(1.f, std::abs(middle[axis] / middle.w) + largest / nearest);
-    return (glm::length(along) + off * glm::length(towardsW)) * pixels / (2 * nearest);
-  };
-  const float spanned =
-      std::max(pixelsPerUnit(0, pictureSize.x), pixelsPerUnit(1, pictureSize.y)) * largest;
+  const Vec2 pixels = NearestPixelsPerUnit(draw, true);
+  const float spanned = std::max(pixels.x, pixels.y) * LargestSide(draw);
   return spanned > 0 ? kUnseenPixels / spanned : 0;
 }
 

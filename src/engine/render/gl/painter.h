@@ -46,8 +46,9 @@ class Painter {
   float SpreadTexelsPerPixel(const Draw& draw, const Texture& texture,
                              const Shader::UvMapped& mapped) const;
   /// The pixels that a unit of the world spans across and up the screen where the draw's mesh comes
-  /// nearest, at the most; zeros where it reaches the camera.
-  Vec2 NearestPixelsPerUnit(const Draw& draw) const;
+  /// nearest, at the most, wherever on the screen it is or from where it shows; zeros where it
+  /// reaches the camera.
+  Vec2 NearestPixelsPerUnit(const Draw& draw, bool fromWhereItShows = false) const;
   /// The share of the mesh's size that is too small to show where it is drawn.
   float UnseenShare(const Draw& draw) const;
   void SetState(const Draw& draw) const;
