@@ -289,24 +289,25 @@ TexturePtr Speckled() {
   return texture;
 }
 
+MaterialPtr LitWith(const TexturePtr& texture) {
+  const MaterialPtr material = Material::Create("Lit");
+  material->SetMainTexture(texture);
+  return material;
+}
+
 TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTexture) {
   Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
   Node* screen = Canvas::AddToScreen(CreateNode("Interface"))->node();
-  const auto lit = [](const TexturePtr& texture) {
-    const MaterialPtr material = Material::Create("Lit");
-    material->SetMainTexture(texture);
-    return material;
-  };
   const auto square = [&](float size, Vec3 turn) {
     return [=, this](const TexturePtr& texture) {
-      Node* node = AddSquare(lit(texture), kZero, size)->node();
+      Node* node = AddSquare(LitWith(texture), kZero, size)->node();
       node->SetEuler(turn);
       return node;
     };
   };
   const auto ball = [&](float size) {
     return [=, this](const TexturePtr& texture) {
-      Node* node = AddBall(lit(texture))->node();
+      Node* node = AddBall(LitWith(texture))->node();
       node->SetLocalScale(size);
       return node;
     };
@@ -339,7 +340,7 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
 
     // A texture that has once been seen from near keeps all of its levels.
     const TexturePtr whole = Speckled();
-    Node* near = AddSquare(lit(whole), {0, 0, -4}, 2)->node();
+    Node* near = AddSquare(LitWith(whole), {0, 0, -4}, 2)->node();
     Capture();
     near->SetActive(false);
     Node* again = add(whole);
@@ -350,6 +351,31 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
     EXPECT_EQ(whole->gpu.value->levelsLeftOut, 0) << name;
     EXPECT_EQ(sparing.pixels, full.pixels) << name;
   }
+}
+
+TEST_F(DrawingTest, ATextureDrawnNearerIsSentAgainWithJustTheLevelsThatItNeeds) {
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
+  const TexturePtr texture = Speckled();
+  Node* square = AddSquare(LitWith(texture), kZero, 0.3f)->node();
+  Capture();
+  const int far = texture->gpu.value->levelsLeftOut;
+  square->SetLocalScale(1.2f);
+  const Picture nearer = Capture();
+  const int near = texture->gpu.value->levelsLeftOut;
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, far);
+  // Drawn small again, it keeps the finer levels.
+  square->SetLocalScale(0.3f);
+  Capture();
+  EXPECT_EQ(texture->gpu.value->levelsLeftOut, near);
+
+  square->SetActive(false);
+  const TexturePtr whole = Speckled();
+  Node* seen = AddSquare(LitWith(whole), {0, 0, -4}, 2)->node();
+  Capture();
+  seen->SetActive(false);
+  AddSquare(LitWith(whole), kZero, 1.2f);
+  EXPECT_EQ(Capture().pixels, nearer.pixels);
 }
 
 // How many pixels differ in some channel by more than a tenth.

@@ -110,10 +110,10 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
   if (!copy.texture) glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   const bool isStale = std::exchange(copy.revision, texture->revision) != texture->revision;
-  // What comes nearer once may come nearer still: it is sent whole rather than a level at a time.
-  const bool isCloser = levelsUnseen < copy.levelsLeftOut;
-  if (isStale || isCloser) {
-    copy.levelsLeftOut = isCloser ? 0 : levelsUnseen;
+  // One drawn nearer is sent again from the finer level that it needs. Until its pixels change,
+  // the levels sent only grow finer, so that happens a few times at most.
+  if (isStale || levelsUnseen < copy.levelsLeftOut) {
+    copy.levelsLeftOut = levelsUnseen;
     copy.bytes = Upload(*texture, copy.levelsLeftOut);
   }
   return copy.texture;
