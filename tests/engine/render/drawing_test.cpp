@@ -16,7 +16,11 @@
 namespace eggshelf {
 namespace {
 
-using DrawingTest = PictureTest;
+class DrawingTest : public PictureTest {
+ protected:
+  /// A speckled texture that has been drawn from near, and so was sent with all of its levels.
+  TexturePtr SeenFromNear();
+};
 
 constexpr Vec3 kRed{1, 0, 0};
 constexpr Vec3 kGreen{0, 1, 0};
@@ -295,6 +299,14 @@ MaterialPtr LitWith(const TexturePtr& texture) {
   return material;
 }
 
+TexturePtr DrawingTest::SeenFromNear() {
+  const TexturePtr texture = Speckled();
+  Node* near = AddSquare(LitWith(texture), {0, 0, -4}, 2)->node();
+  Capture();
+  near->SetActive(false);
+  return texture;
+}
+
 TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTexture) {
   Service<Graphics>().edgeSmoothing = EdgeSmoothing::Off;
   Node* screen = Canvas::AddToScreen(CreateNode("Interface"))->node();
@@ -339,10 +351,7 @@ TEST_F(DrawingTest, WhatIsDrawnSmallLooksTheSameWithoutTheFinestLevelsOfItsTextu
     small->SetActive(false);
 
     // A texture that has once been seen from near keeps all of its levels.
-    const TexturePtr whole = Speckled();
-    Node* near = AddSquare(LitWith(whole), {0, 0, -4}, 2)->node();
-    Capture();
-    near->SetActive(false);
+    const TexturePtr whole = SeenFromNear();
     Node* again = add(whole);
     const Picture full = Capture();
     again->SetActive(false);
@@ -370,10 +379,7 @@ TEST_F(DrawingTest, ATextureDrawnNearerIsSentAgainWithJustTheLevelsThatItNeeds) 
   EXPECT_EQ(texture->gpu.value->levelsLeftOut, near);
 
   square->SetActive(false);
-  const TexturePtr whole = Speckled();
-  Node* seen = AddSquare(LitWith(whole), {0, 0, -4}, 2)->node();
-  Capture();
-  seen->SetActive(false);
+  const TexturePtr whole = SeenFromNear();
   AddSquare(LitWith(whole), kZero, 1.2f);
   EXPECT_EQ(Capture().pixels, nearer.pixels);
 }

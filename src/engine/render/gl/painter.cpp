@@ -226,12 +226,13 @@ Vec2 Painter::NearestPixelsPerUnit(const Draw& draw, bool fromWhereItShows) cons
   if (nearest < kNearest) return Vec2(0);
   // A step moves a point on the screen by its own reach plus what the perspective adds, which is
   // the most at the edge of the screen.
+  const float side = fromWhereItShows ? LargestSide(draw) : 0;
   const auto reachOnScreen = [&](int axis, float pixels) {
     const Vec3 along(toClip[0][axis], toClip[1][axis], toClip[2][axis]);
     float off = 1;
     if (fromWhereItShows) {
       const float place = std::abs(glm::dot(along, middle) + toClip[3][axis]) / depth;
-      off = std::min(1.f, place + LargestSide(draw) / nearest);
+      off = std::min(1.f, place + side / nearest);
     }
     return (glm::length(along) + off * glm::length(towardsW)) * pixels / (2 * nearest);
   };
