@@ -45,10 +45,16 @@ Player* LaunchFor(const FilePath& save, const RobotPlan& plan) {
   return player;
 }
 
+/// The wall just played on can be the last one, of sets that come round again, and then the tour
+/// goes back along the full walls.
 Sequence Paging(Robot& robot) {
+  co_await Seconds(kPagingSeconds);
+  const ShelvesTransitWidget& arrows = *Element<ShelvesTransitWidget>();
+  Button* arrow = arrows.rightButton->interactable ? arrows.rightButton : arrows.leftButton;
   for (int wall = 0; wall < kWallsToPage; ++wall) {
+    if (!arrow->interactable) throw Error("the wall tour came to the end of the walls");
+    co_await robot.TapElement(arrow->node());
     co_await Seconds(kPagingSeconds);
-    co_await robot.TapElement(Element<ShelvesTransitWidget>()->rightButton->node());
   }
 }
 
