@@ -31,6 +31,7 @@ void Material::SetShader(std::string_view shaderName) {
   }
   shader_ = shader;
   keywords_.insert(shader->keywords.begin(), shader->keywords.end());
+  Changed();
   SetDefaults(&shader->defaults);
 }
 
@@ -52,6 +53,7 @@ void Material::SetTextureOffset(std::string_view textureName, Vec2 offset) {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
+  Changed();
   if (enabled) {
     keywords_.emplace(keyword);
   } else {

@@ -52,7 +52,10 @@ class Material : public ShaderProperties {
   void SetKeyword(std::string_view keyword, bool enabled);
 
   int renderQueue() const { return queue_.value_or(shader_->queue); }
-  void SetRenderQueue(int queue) { queue_ = queue; }
+  void SetRenderQueue(int queue) {
+    queue_ = queue;
+    Changed();
+  }
 
   /// Sets the blend factors, and the queue and depth writing that usually go with them.
   void SetBlend(Blend blend);

@@ -2,8 +2,16 @@
 
 namespace eggshelf {
 
+void ShaderProperties::SetVector(PropertyId id, Vec4 value) {
+  Value& own = Own(id);
+  if (own.numbers != value) Changed();
+  own.numbers = value;
+}
+
 void ShaderProperties::SetTexture(PropertyId id, TexturePtr texture) {
-  Own(id).texture = std::move(texture);
+  Value& own = Own(id);
+  if (own.texture != texture) Changed();
+  own.texture = std::move(texture);
 }
 
 Vec4 ShaderProperties::GetVector(PropertyId id) const {
@@ -32,6 +40,7 @@ ShaderProperties::Value& ShaderProperties::Own(PropertyId id) {
   for (Value& value : values_) {
     if (value.id == id) return value;
   }
+  Changed();
   return values_.emplace_back(Value{id});
 }
 

@@ -40,7 +40,7 @@ class ShaderProperties {
 
   void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value, 0.f, 0.f, 0.f)); }
   void SetColor(PropertyId id, Color value) { SetVector(id, value); }
-  void SetVector(PropertyId id, Vec4 value) { Own(id).numbers = value; }
+  void SetVector(PropertyId id, Vec4 value);
   void SetTexture(PropertyId id, TexturePtr texture);
 
   float GetFloat(PropertyId id) const { return GetVector(id).x; }
@@ -53,13 +53,18 @@ class ShaderProperties {
   /// The value set here, or null.
   const Value* FindOwn(PropertyId id) const;
 
+  /// Counts the changes to the values set here, and to what a subclass says.
+  uint64_t revision() const { return revision_; }
+
  protected:
   void SetDefaults(const ShaderProperties* defaults) { defaults_ = defaults; }
+  void Changed() { ++revision_; }
 
  private:
   Value& Own(PropertyId id);
 
   std::vector<Value> values_;
+  uint64_t revision_ = 0;
   const ShaderProperties* defaults_ = nullptr;
 };
 

@@ -422,6 +422,74 @@ TEST_F(DrawingTest, WhatIsDrawnSmallIsDrawnThroughFewerTrianglesAndLooksTheSame)
   EXPECT_EQ(graphics.stats().triangles, whole);
 }
 
+TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAgain) {
+  Service<Graphics>().OpenOffscreen(216, 384);
+  const Graphics& graphics = Service<Graphics>();
+  MeshRenderer* ball = AddBall(Material::Create("Lit"), 40);
+  ball->node()->SetLocalScale(0.8f);
+  Node* roller = AddBall(Material::Create("Lit", {kGreen, 1}), 40)->node();
+  roller->SetLocalScale(0.8f);
+  roller->SetPosition({0.3f, 0.6f, 0.5f});
+  Node* square = AddSquare(Flat(kGreen), {-0.6f, 1, 0.5f}, 0.8f)->node();
+  Node* mover = AddSquare(Flat(kRed), {0.5f, 0, -1.2f}, 0.5f)->node();
+  MeshRenderer* glass = AddSquare(Material::Create("Unlit", {0, 0, 1, 0.5f}), {-0.4f, 0, -1.5f});
+  glass->sharedMaterial()->SetBlend(Blend::Alpha);
+  const int balls = static_cast<int>(ball->sharedMesh->TriangleCount());
+  // Frames in which the red square moves, and the green ball while it rolls.
+  bool isRolling = true;
+  const auto play = [&](int frames) {
+    Picture picture;
+    for (int frame = 0; frame < frames; ++frame) {
+      mover->SetPosition(mover->position() + Vec3(0, 0.02f, 0));
+      if (isRolling) roller->SetPosition(roller->position() + Vec3(0.01f, -0.02f, -0.05f));
+      picture = Capture();
+    }
+    return picture;
+  };
+  const auto isAsIfDrawnAfresh = [&] {
+    const Picture kept = play(1);
+    Service<Graphics>().OpenOffscreen(216, 384);
+    return Capture().pixels == kept.pixels;
+  };
+
+  // Once the still ones have held for a few frames, only what moves and what is see-through are
+  // drawn, and the picture is the one that a renderer that keeps nothing draws.
+  play(1);
+  EXPECT_EQ(graphics.stats().triangles, 2 * balls + 6);
+  play(5);
+  EXPECT_EQ(graphics.stats().triangles, balls + 4);
+  EXPECT_TRUE(isAsIfDrawnAfresh());
+  // What comes to rest joins them.
+  isRolling = false;
+  play(5);
+  EXPECT_EQ(graphics.stats().triangles, 4);
+  EXPECT_TRUE(isAsIfDrawnAfresh());
+
+  // Whatever changes the look of a still thing shows at once.
+  for (const auto& change :
+       std::vector<std::function<void()>>{[&] {
+                                            ball->sharedMaterial()->SetColor({kRed, 1});
+                                          },
+                                          [] {
+                                            Service<Lighting>().lightColor = {0.2f, 0.2f, 0.2f, 1};
+                                          },
+                                          [&] {
+                                            camera->node()->SetPosition({0.3f, 0, -5});
+                                          },
+                                          [&] { ball->node()->SetActive(false); }}) {
+    play(6);
+    EXPECT_EQ(graphics.stats().triangles, 4);
+    change();
+    EXPECT_TRUE(isAsIfDrawnAfresh());
+  }
+
+  // The others are kept again from the next frame on.
+  play(6);
+  square->SetActive(false);
+  play(2);
+  EXPECT_EQ(graphics.stats().triangles, 4);
+}
+
 TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsWhatWasUnusedLongestGo) {
   // Fourteen pictures and meshes of four megabytes in the driver: more than the budget holds.
   constexpr int kSide = 1024;

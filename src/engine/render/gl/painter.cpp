@@ -1,7 +1,9 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,9 +18,19 @@ constexpr PropertyId kNormalMatrix("uNormalMatrix");
 constexpr PropertyId kShadowMatrix("uShadowMatrix");
 constexpr PropertyId kTint("uTint");
 constexpr PropertyId kMeshHasFinish("uMeshHasFinish");
+constexpr PropertyId kTime("uTime");
 constexpr int kTrianglesToHandOver = 6000;
 // A mesh whose triangles may stray by this much of a pixel looks the same.
 constexpr float kUnseenPixels = 0.35f;
+
+// Folds the value's bytes into a running sum.
+template <class T>
+uint64_t Mixed(uint64_t sum, const T& value) {
+  std::array<unsigned char, sizeof(T)> bytes;
+  std::memcpy(bytes.data(), &value, sizeof(T));
+  for (const unsigned char byte : bytes) sum = (sum ^ byte) * 1099511628211u;
+  return sum;
+}
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -109,6 +121,49 @@ void Painter::Paint(const Draw& draw) {
   stats.triangles += range.indexCount / 3;
   trianglesHeld_ += range.indexCount / 3;
   if (trianglesHeld_ >= kTrianglesToHandOver) HandOver();
+}
+
+std::optional<Painter::Look> Painter::LookOf(const Draw& draw) {
+  Mesh::SubMesh range = IndexRangeOf(draw, store.Bind(*draw.mesh));
+  range = store.Thinned(*draw.mesh, range, UnseenShare(draw));
+  Program& program = ProgramFor(draw);
+  if (!program.isValid()) return std::nullopt;
+  uint64_t look = ViewLook();
+  const auto mix = [&look](const auto& value) { look = Mixed(look, value); };
+  for (const Program::Uniform& uniform : program.uniforms) {
+    if (uniform.id == kTime) return std::nullopt;
+    if (uniform.type != GL_SAMPLER_2D) continue;
+    const ShaderProperties::Value* value = draw.material->Find(uniform.id);
+    if (!value) value = Service<ShaderGlobals>().FindOwn(uniform.id);
+    const bool replaced = draw.texture && uniform.id == draw.material->mainTextureId();
+    const Texture* texture = replaced ? draw.texture : value ? value->texture.get() : nullptr;
+    if (texture && texture->pixels.empty() && texture->packedPixels.empty()) return std::nullopt;
+    mix(texture);
+    if (texture) mix(texture->revision);
+  }
+  mix(draw.mesh);
+  mix(draw.mesh->revision);
+  mix(range.firstIndex);
+  mix(range.indexCount);
+  mix(draw.material);
+  mix(draw.material->revision());
+  mix(draw.transform);
+  mix(draw.tint);
+  mix(draw.clip.value_or(Rect{}));
+  mix(draw.clip.has_value());
+  return Look{look, range.indexCount / 3};
+}
+
+uint64_t Painter::ViewLook() const {
+  uint64_t look = Mixed(14695981039346656037u, viewProjection);
+  look = Mixed(look, pictureSize);
+  look = Mixed(look, hasShadows);
+  look = Mixed(look, Service<ShaderGlobals>().revision());
+  for (const PropertyId id :
+       {"uScreen", "uLightDirection", "uLightColor", "uFogColor", "uFogRange", "uCameraPosition"}) {
+    look = Mixed(look, frameValues.GetVector(id));
+  }
+  return look;
 }
 
 void Painter::HandOver() {

@@ -18,6 +18,16 @@ class Painter {
   static void Clear(std::optional<Color> color, bool depth);
 
   void Paint(const Draw& draw);
+  /// Sums up all that decides what the draw puts in the picture. None for a draw that may look
+  /// different from frame to frame by itself: one whose shader reads the clock, or samples a
+  /// picture that is drawn into.
+  struct Look {
+    uint64_t sum = 0;
+    size_t triangles = 0;
+  };
+  std::optional<Look> LookOf(const Draw& draw);
+  /// Sums up what the draws of a view share: the camera, the light, the globals.
+  uint64_t ViewLook() const;
   /// Paints only where the draw is and how deep.
   void PaintDepth(Draw draw);
   /// A software renderer places triangles on this thread and fills them on others, but only those

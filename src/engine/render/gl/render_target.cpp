@@ -9,7 +9,7 @@ constexpr int kSamples = 4;
 
 }  // namespace
 
-RenderTarget::RenderTarget(GpuStore& store, glm::ivec2 size, Kind kind) : size_(size) {
+RenderTarget::RenderTarget(GpuStore& store, glm::ivec2 size, Kind kind) : size_(size), kind_(kind) {
   Create();
   const int samples = kind == Kind::Multisampled ? kSamples : 0;
   if (samples) {
@@ -46,6 +46,17 @@ void RenderTarget::CopyTo(glm::ivec2 corner, glm::ivec2 size) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, corner.x + size.x,
                     corner.y + size.y, GL_COLOR_BUFFER_BIT, size == size_ ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::CopyAllTo(const RenderTarget& other) const {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  other.Bind();
 }
 
 void RenderTarget::Read(Picture& picture) const {

@@ -11,6 +11,9 @@
 namespace eggshelf {
 namespace {
 
+// A draw counts as still once it has looked the same for so many frames.
+constexpr int kFramesToSettle = 3;
+constexpr size_t kTrianglesWorthKeeping = 1500;
 // Shader time starts over before a float gets too coarse for it.
 constexpr double kTimeLoop = 3600;
 // How far back a parallel view is taken to look from.
@@ -35,7 +38,9 @@ void SceneDrawer::DrawScene(const RenderTarget& target, Features features) {
     target.Bind();
     Painter::Clear(kBlack, true);
   }
-  for (const Camera* camera : cameras) DrawCamera(*camera, target, features);
+  for (const Camera* camera : cameras) {
+    DrawCamera(*camera, target, features, camera == cameras.front());
+  }
 }
 
 void SceneDrawer::SetFrameValues(const RenderTarget& target) {
@@ -50,7 +55,8 @@ void SceneDrawer::SetFrameValues(const RenderTarget& target) {
   values.SetVector("uFogRange", {lighting.fogStart, lighting.fogEnd, 0, 0});
 }
 
-void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, Features features) {
+void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, Features features,
+                             bool keepsStill) {
   std::vector<VisibleDraw> draws = ListDraws(camera);
   PutOffBackdrop(draws);
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -71,7 +77,11 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
   const auto firstReceiver = std::ranges::find(
       draws, true, [](const VisibleDraw& item) { return item.draw.receivesShadows; });
   // What needs no shadow is being filled while the shadows are worked out.
-  PaintAll({draws.begin(), firstReceiver});
+  if (keepsStill && camera.clearMode == ClearMode::Color) {
+    PaintKeepingStill(target, camera.backgroundColor, {draws.begin(), firstReceiver});
+  } else {
+    PaintAll({draws.begin(), firstReceiver});
+  }
   painter_.HandOver();
   shadows_.Update(draws);
   PaintAll({firstReceiver, draws.end()});
@@ -89,6 +99,70 @@ void SceneDrawer::PaintAll(std::span<const VisibleDraw> draws) {
     }
     painter_.Paint(draws[i].draw);
   }
+}
+
+// A software driver spends most of a frame placing triangles, though most of a scene stays as it
+// was: a wall of toys while the team is chosen. The depth test puts solid things in their place
+// whatever their order, so those that have looked the same for a few frames are drawn first, their
+// picture is kept, and the next frames start from it while every one of them stays so. What settles
+// later is added to the kept picture; what moves is drawn on it.
+void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
+                                    std::span<const VisibleDraw> draws) {
+  const auto isSolid = [](const VisibleDraw& item) {
+    return item.IsSolid() && item.draw.material->GetFloat("_ZTest") > 0 &&
+           item.draw.material->GetFloat("_DepthFirst") == 0;
+  };
+  const size_t solids = std::ranges::find_if_not(draws, isSolid) - draws.begin();
+  std::vector<std::optional<Painter::Look>> looks;
+  std::unordered_map<uint64_t, int> ages;
+  for (const VisibleDraw& item : draws.first(solids)) {
+    const std::optional<Painter::Look> look = looks.emplace_back(painter_.LookOf(item.draw));
+    if (!look) continue;
+    const auto last = ages_.find(look->sum);
+    ages.try_emplace(look->sum, last == ages_.end() ? 1 : last->second + 1);
+  }
+  ages_ = std::move(ages);
+
+  const bool fits = still_ && still_->size() == target.size() && still_->kind() == target.kind() &&
+                    clear == stillClear_;
+  const bool isKept =
+      fits && !keptLooks_.empty() &&
+      std::ranges::all_of(keptLooks_, [&](uint64_t sum) { return ages_.contains(sum); });
+  if (isKept) {
+    still_->CopyAllTo(target);
+  } else {
+    keptLooks_.clear();
+  }
+  std::vector<VisibleDraw> settled;
+  std::vector<VisibleDraw> unsettled;
+  size_t settledTriangles = 0;
+  for (size_t i = 0; i < solids; ++i) {
+    const std::optional<Painter::Look>& look = looks[i];
+    if (look && keptLooks_.contains(look->sum)) continue;
+    if (look && ages_[look->sum] >= kFramesToSettle) {
+      settled.push_back(draws[i]);
+      settledTriangles += look->triangles;
+    } else {
+      unsettled.push_back(draws[i]);
+    }
+  }
+  // Keeping a picture waits for the driver to fill it, which only pays for a good many triangles.
+  if (settledTriangles < kTrianglesWorthKeeping) {
+    unsettled.insert(unsettled.end(), settled.begin(), settled.end());
+    settled.clear();
+  }
+  PaintAll(settled);
+  if (!settled.empty()) {
+    if (!fits) still_.emplace(painter_.store, target.size(), target.kind());
+    stillClear_ = clear;
+    target.CopyAllTo(*still_);
+    target.Bind();
+    for (size_t i = 0; i < solids; ++i) {
+      if (looks[i] && ages_[looks[i]->sum] >= kFramesToSettle) keptLooks_.insert(looks[i]->sum);
+    }
+  }
+  PaintAll(unsettled);
+  PaintAll(draws.subspan(solids));
 }
 
 void SceneDrawer::LayDepth(const Draw& draw) {

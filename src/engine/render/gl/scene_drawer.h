@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shadow_map.h"
@@ -23,14 +27,25 @@ class SceneDrawer {
 
  private:
   void SetFrameValues(const RenderTarget& target);
-  void DrawCamera(const Camera& camera, const RenderTarget& target, Features features);
+  void DrawCamera(const Camera& camera, const RenderTarget& target, Features features,
+                  bool keepsStill);
   void PaintAll(std::span<const VisibleDraw> draws);
+  /// The same, but solid draws that have looked the same for a few frames are painted once and
+  /// kept.
+  void PaintKeepingStill(const RenderTarget& target, Color clear,
+                         std::span<const VisibleDraw> draws);
   void LayDepth(const Draw& draw);
   void DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws);
   void DrawSpeck(const RenderTarget& target, const Material& material, bool receivesShadows);
 
   Painter& painter_;
   ShadowMap shadows_;
+  /// The clear picture with the still solid draws on it, and what they looked like.
+  std::optional<RenderTarget> still_;
+  std::unordered_set<uint64_t> keptLooks_;
+  Color stillClear_{0};
+  /// For how many frames running each look of the last frame's solid draws has been seen.
+  std::unordered_map<uint64_t, int> ages_;
 };
 
 }  // namespace eggshelf
