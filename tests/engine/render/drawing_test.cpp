@@ -488,6 +488,12 @@ TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAga
   square->SetActive(false);
   play(2);
   EXPECT_EQ(graphics.stats().triangles, 4);
+
+  // A multisampled picture is drawn whole every time.
+  Service<Graphics>().edgeSmoothing = EdgeSmoothing::Multisample;
+  play(6);
+  EXPECT_EQ(graphics.stats().triangles, balls + 4);
+  EXPECT_TRUE(isAsIfDrawnAfresh());
 }
 
 TEST_F(DrawingTest, BeyondItsBudgetTheStoreLetsWhatWasUnusedLongestGo) {

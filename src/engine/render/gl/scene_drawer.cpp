@@ -71,13 +71,17 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
   for (const DepthPass& pass : passes) DrawDepth(pass, draws);
 
   target.Bind();
-  if (camera.clearMode == ClearMode::Color)
+  // A kept picture is copied over all of the target, so that clearing it first would only wait.
+  // Multisampled pictures cannot be copied so, and a GPU has no need to keep them.
+  const bool keeps = keepsStill && camera.clearMode == ClearMode::Color &&
+                     target.kind() != RenderTarget::Kind::Multisampled;
+  if (camera.clearMode == ClearMode::Color && !keeps)
     Painter::Clear(WithAlpha(camera.backgroundColor, 1), true);
   if (camera.clearMode == ClearMode::Depth) Painter::Clear({}, true);
   const auto firstReceiver = std::ranges::find(
       draws, true, [](const VisibleDraw& item) { return item.draw.receivesShadows; });
   // What needs no shadow is being filled while the shadows are worked out.
-  if (keepsStill && camera.clearMode == ClearMode::Color) {
+  if (keeps) {
     PaintKeepingStill(target, camera.backgroundColor, {draws.begin(), firstReceiver});
   } else {
     PaintAll({draws.begin(), firstReceiver});
@@ -132,6 +136,7 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
     still_->CopyAllTo(target);
   } else {
     keptLooks_.clear();
+    Painter::Clear(WithAlpha(clear, 1), true);
   }
   std::vector<VisibleDraw> settled;
   std::vector<VisibleDraw> unsettled;
