@@ -72,19 +72,16 @@ bool HasNothingToShow(const Draw& draw) {
 // shader and material: each change costs the driver as much as a small draw. Anything else keeps
 // its place, and so does each run.
 void GroupByMaterial(std::vector<VisibleDraw>& list) {
-  const auto isGrouped = [](const VisibleDraw& item) {
-    return item.IsSolid() && item.draw.material->GetFloat("_ZTest") > 0;
-  };
   const auto key = [](const VisibleDraw& item) {
     return std::pair(&item.draw.material->shader(), item.draw.material);
   };
   for (auto first = list.begin(); first != list.end();) {
-    if (!isGrouped(*first)) {
+    if (!first->IsOrderFree()) {
       ++first;
       continue;
     }
     auto last = first;
-    while (last != list.end() && isGrouped(*last) &&
+    while (last != list.end() && last->IsOrderFree() &&
            last->draw.sortingOrder == first->draw.sortingOrder && last->queue == first->queue) {
       ++last;
     }

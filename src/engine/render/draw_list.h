@@ -15,6 +15,8 @@ struct VisibleDraw {
 
   bool IsOpaque() const { return queue <= render_queue::kLastOpaque; }
   bool IsSolid() const { return IsOpaque() && draw.material->GetFloat("_ZWrite") > 0; }
+  /// The depth test puts it in its place among other such draws, whatever their order.
+  bool IsOrderFree() const { return IsSolid() && draw.material->GetFloat("_ZTest") > 0; }
 };
 
 /// The stretch that is drawn, of a mesh with so many indices.

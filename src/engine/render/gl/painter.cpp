@@ -133,10 +133,7 @@ std::optional<Painter::Look> Painter::LookOf(const Draw& draw) {
   for (const Program::Uniform& uniform : program.uniforms) {
     if (uniform.id == kTime) return std::nullopt;
     if (uniform.type != GL_SAMPLER_2D) continue;
-    const ShaderProperties::Value* value = draw.material->Find(uniform.id);
-    if (!value) value = Service<ShaderGlobals>().FindOwn(uniform.id);
-    const bool replaced = draw.texture && uniform.id == draw.material->mainTextureId();
-    const Texture* texture = replaced ? draw.texture : value ? value->texture.get() : nullptr;
+    const Texture* texture = TextureOf(draw, uniform.id);
     if (texture && texture->pixels.empty() && texture->packedPixels.empty()) return std::nullopt;
     mix(texture);
     if (texture) mix(texture->revision);
@@ -205,24 +202,32 @@ Program& Painter::ProgramFor(const Draw& draw) {
   return entry->second;
 }
 
+const ShaderProperties::Value* Painter::ValueOf(const Draw& draw, PropertyId id) const {
+  const ShaderProperties::Value* value = draw.material->FindOwn(id);
+  if (!value) value = frameValues.FindOwn(id);
+  if (!value) value = Service<ShaderGlobals>().FindOwn(id);
+  return value;
+}
+
+const Texture* Painter::TextureOf(const Draw& draw, PropertyId id) const {
+  if (draw.texture && id == draw.material->mainTextureId()) return draw.texture;
+  const ShaderProperties::Value* value = ValueOf(draw, id);
+  return value ? value->texture.get() : nullptr;
+}
+
 void Painter::SetUniforms(Program& program, const Draw& draw) {
-  const ShaderGlobals& globals = Service<ShaderGlobals>();
   for (Program::Uniform& uniform : program.uniforms) {
     if (uniform.type == GL_FLOAT_MAT4) {
       SetMatrix(uniform, draw);
       continue;
     }
-    const ShaderProperties::Value* value = draw.material->FindOwn(uniform.id);
-    if (!value) value = frameValues.FindOwn(uniform.id);
-    if (!value) value = globals.FindOwn(uniform.id);
-
     if (uniform.type == GL_SAMPLER_2D) {
-      const bool replaced = draw.texture && uniform.id == draw.material->mainTextureId();
       glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-      const Texture* texture = replaced ? draw.texture : value ? value->texture.get() : nullptr;
+      const Texture* texture = TextureOf(draw, uniform.id);
       store.Bind(texture, LevelsUnseen(draw, texture, uniform.id));
       continue;
     }
+    const ShaderProperties::Value* value = ValueOf(draw, uniform.id);
     Vec4 numbers = value ? value->numbers : uniform.fallback;
     if (uniform.id == kTint) numbers = draw.tint;
     if (uniform.id == kMeshHasFinish) numbers = Vec4(!draw.mesh->finish.empty());

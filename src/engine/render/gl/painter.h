@@ -18,13 +18,13 @@ class Painter {
   static void Clear(std::optional<Color> color, bool depth);
 
   void Paint(const Draw& draw);
-  /// Sums up all that decides what the draw puts in the picture. None for a draw that may look
-  /// different from frame to frame by itself: one whose shader reads the clock, or samples a
-  /// picture that is drawn into.
   struct Look {
     uint64_t sum = 0;
     size_t triangles = 0;
   };
+  /// Sums up all that decides what the draw puts in the picture. None for a draw that may look
+  /// different from frame to frame by itself: one whose shader reads the clock, or samples a
+  /// picture that is drawn into.
   std::optional<Look> LookOf(const Draw& draw);
   /// Sums up what the draws of a view share: the camera, the light, the globals.
   uint64_t ViewLook() const;
@@ -50,6 +50,10 @@ class Painter {
  private:
   Program& ProgramFor(const Draw& draw);
   void SetUniforms(Program& program, const Draw& draw);
+  /// Where a uniform's value comes from: the material, else the pass, else the globals.
+  const ShaderProperties::Value* ValueOf(const Draw& draw, PropertyId id) const;
+  /// The texture that a sampler of the draw reads; the draw's own stands in for the main one.
+  const Texture* TextureOf(const Draw& draw, PropertyId id) const;
   void SetMatrix(const Program::Uniform& uniform, const Draw& draw) const;
   /// How many of the finest mipmap levels of a texture that the draw samples it never shows.
   int LevelsUnseen(const Draw& draw, const Texture* texture, PropertyId id) const;

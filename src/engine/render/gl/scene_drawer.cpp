@@ -113,8 +113,7 @@ void SceneDrawer::PaintAll(std::span<const VisibleDraw> draws) {
 void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
                                     std::span<const VisibleDraw> draws) {
   const auto isSolid = [](const VisibleDraw& item) {
-    return item.IsSolid() && item.draw.material->GetFloat("_ZTest") > 0 &&
-           item.draw.material->GetFloat("_DepthFirst") == 0;
+    return item.IsOrderFree() && item.draw.material->GetFloat("_DepthFirst") == 0;
   };
   const size_t solids = std::ranges::find_if_not(draws, isSolid) - draws.begin();
   std::vector<std::optional<Painter::Look>> looks;
@@ -139,13 +138,15 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
     Painter::Clear(WithAlpha(clear, 1), true);
   }
   std::vector<VisibleDraw> settled;
+  std::vector<uint64_t> settledLooks;
   std::vector<VisibleDraw> unsettled;
   size_t settledTriangles = 0;
   for (size_t i = 0; i < solids; ++i) {
     const std::optional<Painter::Look>& look = looks[i];
     if (look && keptLooks_.contains(look->sum)) continue;
-    if (look && ages_[look->sum] >= kFramesToSettle) {
+    if (look && ages_.at(look->sum) >= kFramesToSettle) {
       settled.push_back(draws[i]);
+      settledLooks.push_back(look->sum);
       settledTriangles += look->triangles;
     } else {
       unsettled.push_back(draws[i]);
@@ -162,9 +163,7 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
     stillClear_ = clear;
     target.CopyAllTo(*still_);
     target.Bind();
-    for (size_t i = 0; i < solids; ++i) {
-      if (looks[i] && ages_[looks[i]->sum] >= kFramesToSettle) keptLooks_.insert(looks[i]->sum);
-    }
+    keptLooks_.insert(settledLooks.begin(), settledLooks.end());
   }
   PaintAll(unsettled);
   PaintAll(draws.subspan(solids));
