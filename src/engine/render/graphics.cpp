@@ -124,6 +124,7 @@ void Graphics::WarmUp() {
   Session& session = Prepared();
   const RenderTarget& target = session.buffers->scene();
   for (const Shader& shader : Shader::All()) session.drawer.WarmUp(target, shader);
+  session.drawer.WarmUpKeeping(target);
   for (const Renderer* renderer : Renderer::All()) {
     for (const MaterialPtr& material : renderer->sharedMaterials) {
       if (material) session.drawer.WarmUp(target, *material, renderer->receiveShadows);

@@ -435,6 +435,8 @@ TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAga
   MeshRenderer* glass = AddSquare(Material::Create("Unlit", {0, 0, 1, 0.5f}), {-0.4f, 0, -1.5f});
   glass->sharedMaterial()->SetBlend(Blend::Alpha);
   const int balls = static_cast<int>(ball->sharedMesh->TriangleCount());
+  // The quad that copies the kept picture in.
+  constexpr int kCopy = 2;
   // Frames in which the red square moves, and the green ball while it rolls.
   bool isRolling = true;
   const auto play = [&](int frames) {
@@ -457,12 +459,12 @@ TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAga
   play(1);
   EXPECT_EQ(graphics.stats().triangles, 2 * balls + 6);
   play(5);
-  EXPECT_EQ(graphics.stats().triangles, balls + 4);
+  EXPECT_EQ(graphics.stats().triangles, balls + 4 + kCopy);
   EXPECT_TRUE(isAsIfDrawnAfresh());
   // What comes to rest joins them.
   isRolling = false;
   play(5);
-  EXPECT_EQ(graphics.stats().triangles, 4);
+  EXPECT_EQ(graphics.stats().triangles, 4 + kCopy);
   EXPECT_TRUE(isAsIfDrawnAfresh());
 
   // Whatever changes the look of a still thing shows at once.
@@ -478,7 +480,7 @@ TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAga
                                           },
                                           [&] { ball->node()->SetActive(false); }}) {
     play(6);
-    EXPECT_EQ(graphics.stats().triangles, 4);
+    EXPECT_EQ(graphics.stats().triangles, 4 + kCopy);
     change();
     EXPECT_TRUE(isAsIfDrawnAfresh());
   }
@@ -487,7 +489,7 @@ TEST_F(DrawingTest, WhatLooksAsItDidIsKeptFromFrameToFrameWhileTheRestIsDrawnAga
   play(6);
   square->SetActive(false);
   play(2);
-  EXPECT_EQ(graphics.stats().triangles, 4);
+  EXPECT_EQ(graphics.stats().triangles, 4 + kCopy);
 
   // A multisampled picture is drawn whole every time.
   Service<Graphics>().edgeSmoothing = EdgeSmoothing::Multisample;

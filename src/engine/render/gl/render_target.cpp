@@ -11,15 +11,20 @@ constexpr int kSamples = 4;
 
 RenderTarget::RenderTarget(GpuStore& store, glm::ivec2 size, Kind kind) : size_(size), kind_(kind) {
   Create();
-  const int samples = kind == Kind::Multisampled ? kSamples : 0;
-  if (samples) {
-    Attach(buffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+  if (kind == Kind::Multisampled) {
+    Attach(buffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+    Attach(buffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
   } else {
     texture_ = std::make_shared<Texture>(
         Texture{.width = size.x, .height = size.y, .pixels = {}, .mipmaps = false});
-    Attach(store, GL_COLOR_ATTACHMENT0);
+    Attach(store, texture_, GL_COLOR_ATTACHMENT0);
   }
-  if (kind != Kind::Flat) Attach(buffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+  // Depth is kept in a texture, so that a draw can copy it.
+  if (kind == Kind::WithDepth) {
+    depthTexture_ = std::make_shared<Texture>(
+        Texture{.width = size.x, .height = size.y, .pixels = {}, .holdsDepth = true});
+    Attach(store, depthTexture_, GL_DEPTH_ATTACHMENT);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw Error("cannot draw a picture of {} x {}", size.x, size.y);
   }
@@ -28,7 +33,7 @@ RenderTarget::RenderTarget(GpuStore& store, glm::ivec2 size, Kind kind) : size_(
 RenderTarget::RenderTarget(GpuStore& store, TexturePtr depthTexture)
     : size_(depthTexture->width, depthTexture->height), texture_(std::move(depthTexture)) {
   Create();
-  Attach(store, GL_DEPTH_ATTACHMENT);
+  Attach(store, texture_, GL_DEPTH_ATTACHMENT);
 }
 
 RenderTarget::~RenderTarget() {
@@ -48,17 +53,6 @@ void RenderTarget::CopyTo(glm::ivec2 corner, glm::ivec2 size) const {
                     corner.y + size.y, GL_COLOR_BUFFER_BIT, size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
-void RenderTarget::CopyAllTo(const RenderTarget& other) const {
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  other.Bind();
-}
-
 void RenderTarget::Read(Picture& picture) const {
   picture.width = size_.x;
   picture.height = size_.y;
@@ -72,8 +66,8 @@ void RenderTarget::Create() {
   Bind();
 }
 
-void RenderTarget::Attach(GpuStore& store, GLenum attachment) {
-  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, store.Bind(texture_.get()), 0);
+void RenderTarget::Attach(GpuStore& store, const TexturePtr& texture, GLenum attachment) {
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, store.Bind(texture.get()), 0);
 }
 
 void RenderTarget::Attach(GLuint& buffer, GLenum attachment, GLenum format, int samples) {

@@ -23,23 +23,24 @@ class RenderTarget {
   void Bind() const;
   /// Copies the colours into a rectangle of the framebuffer bound for drawing.
   void CopyTo(glm::ivec2 corner, glm::ivec2 size) const;
-  /// Copies the colours and depths into another target of the same size and kind, then binds it.
-  void CopyAllTo(const RenderTarget& other) const;
   void Read(Picture& picture) const;
 
   glm::ivec2 size() const { return size_; }
   Kind kind() const { return kind_; }
   /// Null when multisampled.
   const TexturePtr& texture() const { return texture_; }
+  /// Null when multisampled or flat.
+  const TexturePtr& depthTexture() const { return depthTexture_; }
 
  private:
   void Create();
-  void Attach(GpuStore& store, GLenum attachment);
+  void Attach(GpuStore& store, const TexturePtr& texture, GLenum attachment);
   void Attach(GLuint& buffer, GLenum attachment, GLenum format, int samples);
 
   glm::ivec2 size_;
   Kind kind_ = Kind::WithDepth;
   TexturePtr texture_;
+  TexturePtr depthTexture_;
   GLuint framebuffer_ = 0;
   GLuint buffers_[2] = {};  // Colour, depth.
 };

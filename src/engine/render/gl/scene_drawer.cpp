@@ -31,6 +31,11 @@ void PutOffBackdrop(std::vector<VisibleDraw>& draws) {
 
 }  // namespace
 
+SceneDrawer::SceneDrawer(Painter& painter) : painter_(painter), shadows_(painter) {
+  copy_.SetDepthTest(false);
+  copy_.SetDepthWrite(true);
+}
+
 void SceneDrawer::DrawScene(const RenderTarget& target, Features features) {
   SetFrameValues(target);
   const std::vector<Camera*> cameras = Camera::AllActive();
@@ -72,9 +77,9 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
 
   target.Bind();
   // A kept picture is copied over all of the target, so that clearing it first would only wait.
-  // Multisampled pictures cannot be copied so, and a GPU has no need to keep them.
-  const bool keeps = keepsStill && camera.clearMode == ClearMode::Color &&
-                     target.kind() != RenderTarget::Kind::Multisampled;
+  // Multisampled pictures keep no depth texture to copy, and a GPU has no need to keep them.
+  const bool keeps =
+      keepsStill && camera.clearMode == ClearMode::Color && target.depthTexture() != nullptr;
   if (camera.clearMode == ClearMode::Color && !keeps)
     Painter::Clear(WithAlpha(camera.backgroundColor, 1), true);
   if (camera.clearMode == ClearMode::Depth) Painter::Clear({}, true);
@@ -126,13 +131,12 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
   }
   ages_ = std::move(ages);
 
-  const bool fits = still_ && still_->size() == target.size() && still_->kind() == target.kind() &&
-                    clear == stillClear_;
+  const bool fits = still_ && still_->size() == target.size() && still_->kind() == target.kind();
   const bool isKept =
-      fits && !keptLooks_.empty() &&
+      fits && clear == stillClear_ && !keptLooks_.empty() &&
       std::ranges::all_of(keptLooks_, [&](uint64_t sum) { return ages_.contains(sum); });
   if (isKept) {
-    still_->CopyAllTo(target);
+    Copy(*still_, target);
   } else {
     keptLooks_.clear();
     Painter::Clear(WithAlpha(clear, 1), true);
@@ -152,7 +156,8 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
       unsettled.push_back(draws[i]);
     }
   }
-  // Keeping a picture waits for the driver to fill it, which only pays for a good many triangles.
+  // A kept picture costs the driver a pass over every pixel to copy, which only pays for a good
+  // many triangles.
   if (settledTriangles < kTrianglesWorthKeeping) {
     unsettled.insert(unsettled.end(), settled.begin(), settled.end());
     settled.clear();
@@ -161,12 +166,21 @@ void SceneDrawer::PaintKeepingStill(const RenderTarget& target, Color clear,
   if (!settled.empty()) {
     if (!fits) still_.emplace(painter_.store, target.size(), target.kind());
     stillClear_ = clear;
-    target.CopyAllTo(*still_);
+    Copy(target, *still_);
     target.Bind();
     keptLooks_.insert(settledLooks.begin(), settledLooks.end());
   }
   PaintAll(unsettled);
   PaintAll(draws.subspan(solids));
+}
+
+// A copy of the driver's own would have the game wait until everything drawn before it is filled. A
+// draw is queued behind that drawing, and the game draws on meanwhile.
+void SceneDrawer::Copy(const RenderTarget& from, const RenderTarget& to) {
+  copy_.SetTexture("_Colors", from.texture());
+  copy_.SetTexture("_Depths", from.depthTexture());
+  to.Bind();
+  painter_.Paint({.mesh = UnitQuad().get(), .material = &copy_});
 }
 
 void SceneDrawer::LayDepth(const Draw& draw) {
@@ -198,6 +212,14 @@ void SceneDrawer::WarmUp(const RenderTarget& target, const Shader& shader) {
     const WarmVariant variant(shader, words);
     DrawSpeck(target, variant.material, variant.receivesShadows);
   }
+}
+
+void SceneDrawer::WarmUpKeeping(const RenderTarget& target) {
+  if (!target.depthTexture()) return;
+  still_.emplace(painter_.store, target.size(), target.kind());
+  Copy(target, *still_);
+  Copy(*still_, target);
+  keptLooks_.clear();
 }
 
 void SceneDrawer::DrawSpeck(const RenderTarget& target, const Material& material,

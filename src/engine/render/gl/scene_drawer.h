@@ -17,13 +17,15 @@ class SceneDrawer {
  public:
   using Features = std::span<const std::shared_ptr<RenderFeature>>;
 
-  explicit SceneDrawer(Painter& painter) : painter_(painter), shadows_(painter) {}
+  explicit SceneDrawer(Painter& painter);
 
   void DrawScene(const RenderTarget& target, Features features);
   /// Draws a speck with the material, since drivers compile at the first draw.
   void WarmUp(const RenderTarget& target, const Material& material, bool receivesShadows);
   /// The same for the variants that the shader lists, or else for its default.
   void WarmUp(const RenderTarget& target, const Shader& shader);
+  /// Keeps a still picture of the target's size and copies it both ways.
+  void WarmUpKeeping(const RenderTarget& target);
 
  private:
   void SetFrameValues(const RenderTarget& target);
@@ -34,12 +36,14 @@ class SceneDrawer {
   /// kept.
   void PaintKeepingStill(const RenderTarget& target, Color clear,
                          std::span<const VisibleDraw> draws);
+  void Copy(const RenderTarget& from, const RenderTarget& to);
   void LayDepth(const Draw& draw);
   void DrawDepth(const DepthPass& pass, std::span<const VisibleDraw> draws);
   void DrawSpeck(const RenderTarget& target, const Material& material, bool receivesShadows);
 
   Painter& painter_;
   ShadowMap shadows_;
+  Material copy_{"Copy"};
   /// The clear picture with the still solid draws on it, and what they looked like.
   std::optional<RenderTarget> still_;
   std::unordered_set<uint64_t> keptLooks_;
