@@ -94,6 +94,7 @@ void Graphics::Render() {
   session.painter.stats = {};
   session.painter.store.Sweep();
   session.drawer.DrawScene(session.buffers->scene(), features);
+  session.painter.store.StartThinning();
   session.buffers->Resolve();
   if (!session.context) session.buffers->Present({width_, height_}, Fitted({width_, height_}));
   stats_ = session.painter.stats;

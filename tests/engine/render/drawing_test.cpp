@@ -402,6 +402,9 @@ TEST_F(DrawingTest, WhatIsDrawnSmallIsDrawnThroughFewerTrianglesAndLooksTheSame)
   ball->node()->SetLocalScale(0.25f);
   const MeshPtr mesh = ball->sharedMesh;
   const int whole = static_cast<int>(mesh->TriangleCount());
+  // Thinned beside the game, it is drawn so from the next frame.
+  Capture();
+  EXPECT_EQ(graphics.stats().triangles, whole);
   const Picture thinned = Capture();
   EXPECT_LT(graphics.stats().triangles, whole / 2);
 

@@ -20,8 +20,8 @@ constexpr int kShortestIdleFrames = 60;
 constexpr int kCoarsestLevel = 6;
 constexpr int kFinestLevel = 10;
 constexpr uint32_t kFewestToThin = 400;  // triangles
-// Thinning takes about a millisecond for 3,500 triangles.
-constexpr size_t kMostThinnedInAFrame = 4000;
+// Thinning takes about a millisecond for 3,500 triangles, beside the game.
+constexpr size_t kMostThinnedInAFrame = 8000;
 // Thinning that keeps more than this share of the triangles is not worth a run of its own.
 constexpr float kLeastGain = 0.8f;
 
@@ -68,36 +68,74 @@ size_t GpuStore::Bind(const Mesh& mesh) {
 }
 
 Mesh::SubMesh GpuStore::Thinned(const Mesh& mesh, Mesh::SubMesh range, float unseen) {
-  GpuCopy& copy = *mesh.gpu.value;
-  if (copy.hasChanged || range.indexCount < 3 * kFewestToThin ||
+  const std::shared_ptr<GpuCopy>& copy = mesh.gpu.value;
+  if (copy->hasChanged || range.indexCount < 3 * kFewestToThin ||
       range.indexCount > 3 * kMostThinnedInAFrame || !(unseen >= std::exp2(-float(kFinestLevel)))) {
     return range;
   }
   const int level =
       std::max(kCoarsestLevel, static_cast<int>(std::ceil(-std::log2(std::min(unseen, 1.f)))));
-  const auto run = std::ranges::find_if(copy.thinned, [&](const ThinnedRun& some) {
+  const auto run = std::ranges::find_if(copy->thinned, [&](const ThinnedRun& some) {
     return some.level == level && some.range.firstIndex == range.firstIndex &&
            some.range.indexCount == range.indexCount;
   });
-  if (run != copy.thinned.end()) return run->drawn;
-  trianglesThinned_ += range.indexCount / 3;
-  if (trianglesThinned_ > kMostThinnedInAFrame) return range;
-
-  const std::vector<uint32_t> indices = ThinnedIndices(mesh, range, std::exp2(-float(level)));
-  if (indices.size() > kLeastGain * range.indexCount) {
-    copy.thinned.push_back({range, level, range});
+  if (run == copy->thinned.end()) {
+    if (trianglesThinned_ + range.indexCount / 3 > kMostThinnedInAFrame) return range;
+    trianglesThinned_ += range.indexCount / 3;
+    copy->thinned.push_back({.range = range, .level = level, .drawn = range, .isAsked = true});
+    Thinning& asked = asked_.emplace_back(
+        Thinning{.copy = copy, .revision = copy->revision, .range = range, .level = level});
+    asked.mesh.positions = mesh.positions;
+    asked.mesh.indices.assign(mesh.indices.begin() + range.firstIndex,
+                              mesh.indices.begin() + range.firstIndex + range.indexCount);
     return range;
   }
-  const auto first = static_cast<uint32_t>(copy.indexCount + copy.thinnedIndices.size());
-  copy.thinned.push_back({range, level, {first, static_cast<uint32_t>(indices.size())}});
-  copy.thinnedIndices.insert(copy.thinnedIndices.end(), indices.begin(), indices.end());
-  const size_t ownBytes = copy.indexCount * sizeof(uint32_t);
-  const size_t thinnedBytes = copy.thinnedIndices.size() * sizeof(uint32_t);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, ownBytes + thinnedBytes, nullptr, GL_STATIC_DRAW);
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ownBytes, mesh.indices.data());
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ownBytes, thinnedBytes, copy.thinnedIndices.data());
-  copy.bytes += indices.size() * sizeof(uint32_t);
-  return copy.thinned.back().drawn;
+  if (run->made) {
+    const auto first = static_cast<uint32_t>(copy->indexCount + copy->thinnedIndices.size());
+    run->drawn = {first, static_cast<uint32_t>(run->made->size())};
+    copy->thinnedIndices.insert(copy->thinnedIndices.end(), run->made->begin(), run->made->end());
+    copy->bytes += run->made->size() * sizeof(uint32_t);
+    run->made.reset();
+    const size_t ownBytes = copy->indexCount * sizeof(uint32_t);
+    const size_t thinnedBytes = copy->thinnedIndices.size() * sizeof(uint32_t);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, ownBytes + thinnedBytes, nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ownBytes, mesh.indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ownBytes, thinnedBytes, copy->thinnedIndices.data());
+  }
+  return run->drawn;
+}
+
+void GpuStore::StartThinning() {
+  if (asked_.empty()) return;
+  thinning_ = std::async(std::launch::async, [asked = std::move(asked_)]() mutable {
+    for (Thinning& thinning : asked) {
+      const Mesh::SubMesh all{0, thinning.range.indexCount};
+      thinning.made = ThinnedIndices(thinning.mesh, all, std::exp2(-float(thinning.level)));
+      thinning.mesh = {};
+    }
+    return std::move(asked);
+  });
+  asked_.clear();
+}
+
+// Whenever the thinning is done, it is drawn from the next frame on, so that every run draws the
+// same pictures.
+void GpuStore::TakeThinned() {
+  if (!thinning_.valid()) return;
+  for (Thinning& thinning : thinning_.get()) {
+    const std::shared_ptr<GpuCopy> copy = thinning.copy.lock();
+    if (!copy || copy->isFreed || copy->revision != thinning.revision) continue;
+    const auto run = std::ranges::find_if(copy->thinned, [&](const ThinnedRun& some) {
+      return some.isAsked && some.level == thinning.level &&
+             some.range.firstIndex == thinning.range.firstIndex &&
+             some.range.indexCount == thinning.range.indexCount;
+    });
+    if (run == copy->thinned.end()) continue;
+    run->isAsked = false;
+    if (thinning.made.size() <= kLeastGain * thinning.range.indexCount) {
+      run->made = std::move(thinning.made);
+    }
+  }
 }
 
 GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
@@ -120,6 +158,7 @@ GLuint GpuStore::Bind(const Texture* texture, int levelsUnseen) {
 }
 
 void GpuStore::Sweep() {
+  TakeThinned();
   trianglesThinned_ = 0;
   size_t bytes = 0;
   std::erase_if(copies_, [&](const std::shared_ptr<GpuCopy>& copy) {

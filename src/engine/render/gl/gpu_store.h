@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,8 +16,12 @@ namespace eggshelf {
 struct ThinnedRun {
   Mesh::SubMesh range;
   int level = 0;
-  /// In the GL copy's indices, after the mesh's own; the range itself where thinning gained little.
+  /// In the GL copy's indices, after the mesh's own; the range itself where thinning gained little
+  /// or has not been done yet.
   Mesh::SubMesh drawn;
+  bool isAsked = false;
+  /// Thinned and not yet sent.
+  std::optional<std::vector<uint32_t>> made;
 };
 
 /// The GL objects behind one mesh or texture.
@@ -47,15 +52,19 @@ class GpuStore {
   /// Returns how many indices there are to draw.
   size_t Bind(const Mesh& mesh);
   /// What to draw of the bound mesh in place of a stretch of its indices, when nothing smaller than
-  /// `unseen`, a share of the mesh's size, shows: fewer triangles, made when first asked for, a few
-  /// thousand a frame. A mesh that has changed since it was first sent, or a stretch too large to
-  /// thin in one frame, is drawn whole.
+  /// `unseen`, a share of the mesh's size, shows: fewer triangles, made beside the game from the
+  /// frame in which they are first asked for, a few thousand a frame, and drawn from the next. A
+  /// mesh that has changed since it was first sent, or a stretch too large to thin in one frame, is
+  /// drawn whole.
   Mesh::SubMesh Thinned(const Mesh& mesh, Mesh::SubMesh range, float unseen);
+  /// Starts thinning what this frame asked for.
+  void StartThinning();
   /// Binds to the active unit; null stands for plain white. A draw that would never show the finest
   /// mipmap levels says how many: a texture that has only been shown by such draws keeps the rest.
   GLuint Bind(const Texture* texture, int levelsUnseen = 0);
-  /// Once a frame: frees the copies of meshes and textures that are gone or long unused, and of
-  /// those that have gone unused longest while there are more than the budget holds.
+  /// Once a frame, before drawing: takes the meshes thinned since the last, and frees the copies of
+  /// meshes and textures that are gone or long unused, and of those that have gone unused longest
+  /// while there are more than the budget holds.
   void Sweep();
 
  private:
@@ -68,6 +77,17 @@ class GpuStore {
     uint32_t finish;
   };
 
+  // A stretch of a mesh to thin, with its own copy of what that reads.
+  struct Thinning {
+    std::weak_ptr<GpuCopy> copy;
+    std::optional<uint32_t> revision;
+    Mesh::SubMesh range;
+    int level = 0;
+    Mesh mesh;
+    std::vector<uint32_t> made;
+  };
+
+  void TakeThinned();
   GpuCopy& CopyIn(const GpuSlot& slot);
   static void CreateBuffers(GpuCopy& copy);
   void Upload(const Mesh& mesh, GpuCopy& copy);
@@ -77,6 +97,8 @@ class GpuStore {
 
   std::vector<std::shared_ptr<GpuCopy>> copies_;
   size_t trianglesThinned_ = 0;  // This frame.
+  std::vector<Thinning> asked_;
+  std::future<std::vector<Thinning>> thinning_;
   std::vector<Vertex> vertices_;
   Texture white_;
 };
