@@ -80,13 +80,14 @@ void Blur(const float* __restrict from, float* __restrict to) {
 
 }  // namespace
 
-ShadowPicture::ShadowPicture()
-    : cover_(kArea),
-      halfBlurred_(kArea),
-      texture_(std::make_shared<Texture>(Texture{.width = kSide,
-                                                 .height = kSide,
-                                                 .pixels = std::vector<uint8_t>(4 * kArea),
-                                                 .mipmaps = false})) {}
+ShadowPicture::ShadowPicture() : cover_(kArea), halfBlurred_(kArea) {
+  for (std::shared_ptr<Texture>& texture : textures_) {
+    texture = std::make_shared<Texture>(Texture{.width = kSide,
+                                                .height = kSide,
+                                                .pixels = std::vector<uint8_t>(4 * kArea),
+                                                .mipmaps = false});
+  }
+}
 
 void ShadowPicture::Begin(const Mat4& lightMatrix) {
   // The middles of the texels lie on whole numbers.
@@ -141,14 +142,16 @@ void ShadowPicture::End() {
                          [](float depth) { return depth < kUncovered ? Vec2(1, depth) : Vec2(0); });
   Blur<1>(&cover_[0].x, &halfBlurred_[0].x);
   Blur<kSide>(&halfBlurred_[0].x, &cover_[0].x);
-  uint8_t* pixel = texture_->pixels.data();
+  last_ = 1 - last_;
+  Texture& texture = *textures_[last_];
+  uint8_t* pixel = texture.pixels.data();
   for (const Vec2& cover : cover_) {
     const glm::ivec2 bytes(cover * 255.f + 0.5f);
     pixel[0] = bytes.x;
     pixel[1] = bytes.y;
     pixel += 4;
   }
-  ++texture_->revision;
+  ++texture.revision;
 }
 
 }  // namespace eggshelf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -21,8 +22,9 @@ class ShadowPicture {
   int Add(const Draw& draw);
   void End();
 
-  /// Red is how much is covered, green is that times the depth of what covers.
-  TexturePtr texture() const { return texture_; }
+  /// The last picture ended. Red is how much is covered, green is that times the depth of what
+  /// covers.
+  TexturePtr texture() const { return textures_[last_]; }
 
  private:
   void Fill(Vec3 a, Vec3 b, Vec3 c, float doubleArea);
@@ -32,7 +34,10 @@ class ShadowPicture {
   std::vector<float> depths_;
   std::vector<Vec2> cover_;
   std::vector<Vec2> halfBlurred_;
-  std::shared_ptr<Texture> texture_;
+  // Two take turns: the driver would have the game wait for all the drawing in hand before it
+  // took new pixels for a texture that the frame before drew with.
+  std::array<std::shared_ptr<Texture>, 2> textures_;
+  int last_ = 0;
 };
 
 }  // namespace eggshelf

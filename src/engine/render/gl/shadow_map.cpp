@@ -43,6 +43,7 @@ void ShadowMap::Update(std::span<const VisibleDraw> draws) {
   picture_.Begin(painter_.shadowMatrix);
   for (const VisibleDraw* item : casters) painter_.stats.triangles += picture_.Add(item->draw);
   picture_.End();
+  painter_.frameValues.SetTexture("uShadowMap", picture_.texture());
   painter_.hasShadows = true;
 }
 
