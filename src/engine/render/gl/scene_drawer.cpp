@@ -76,7 +76,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, F
   for (const DepthPass& pass : passes) DrawDepth(pass, draws);
 
   target.Bind();
-  // A kept picture is copied over all of the target, so that clearing it first would only wait.
+  // A kept picture is copied over every pixel of the target, so that clearing it first would be
+  // wasted.
   // Multisampled pictures keep no depth texture to copy, and a GPU has no need to keep them.
   const bool keeps =
       keepsStill && camera.clearMode == ClearMode::Color && target.depthTexture() != nullptr;
