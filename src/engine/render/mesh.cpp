@@ -35,6 +35,39 @@ void Mesh::Changed() {
   ++revision;
 }
 
+void Mesh::ShareEqualVertices() {
+  if (positions.empty()) return;
+  std::vector<meshopt_Stream> streams;
+  const auto stream = [&]<class T>(const std::vector<T>& channel) {
+    if (!channel.empty()) streams.push_back({channel.data(), sizeof(T), sizeof(T)});
+  };
+  stream(positions);
+  stream(normals);
+  stream(tangents);
+  stream(colors);
+  stream(uvs);
+  stream(uvs2);
+  stream(finish);
+  const size_t count = positions.size();
+  std::vector<uint32_t> remap(count);
+  const size_t kept = meshopt_generateVertexRemapMulti(remap.data(), indices.data(), indices.size(),
+                                                       count, streams.data(), streams.size());
+  const auto share = [&]<class T>(std::vector<T>& channel) {
+    if (channel.empty()) return;
+    std::vector<T> shared(kept);
+    meshopt_remapVertexBuffer(shared.data(), channel.data(), count, sizeof(T), remap.data());
+    channel = std::move(shared);
+  };
+  share(positions);
+  share(normals);
+  share(tangents);
+  share(colors);
+  share(uvs);
+  share(uvs2);
+  share(finish);
+  meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
+}
+
 void Mesh::RecomputeNormals() {
   normals.assign(positions.size(), kZero);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -39,6 +39,9 @@ struct Mesh {
   /// Recomputes the bounds and has the renderer take the data afresh.
   void Changed();
   void RecomputeNormals();
+  /// Lets the corners that agree in every channel share one vertex, and drops unused vertices.
+  /// Every triangle keeps the values of its corners, so it is drawn the same.
+  void ShareEqualVertices();
   /// Adds the other mesh's triangles, moved by `matrix`, to the last sub-mesh.
   void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
   size_t TriangleCount() const { return indices.size() / 3; }
@@ -57,6 +60,8 @@ struct Mesh {
 
   Bounds bounds;
   uint32_t revision = 0;
+  /// Drawn through all its triangles however small it shows, for one whose light would change.
+  bool keepsTriangles = false;
   GpuSlot gpu{};
   /// Made when first asked for, for a mesh of many triangles.
   RendererSlot<std::vector<ShadowStandIn>> shadow{};

@@ -158,6 +158,9 @@ void MeshDecal::RefreshMesh() {
       built->uvs2.push_back(vertex.uv);
     }
   }
+  // The art is glossy: thinned, its normals would blend over fewer corners and its light change.
+  built->ShareEqualVertices();
+  built->keepsTriangles = true;
   built->Changed();
   SetMesh(built);
   meshIsRefreshed_ = serialized;

@@ -418,6 +418,14 @@ TEST_F(DrawingTest, WhatIsDrawnSmallIsDrawnThroughFewerTrianglesAndLooksTheSame)
   // Some pixels of its outline, of about 150, shift a little.
   EXPECT_LE(PixelsApart(thinned, full), 30);
 
+  // One that keeps its triangles is never thinned.
+  const auto kept = std::make_shared<Mesh>(*mesh);
+  kept->keepsTriangles = true;
+  ball->sharedMesh = kept;
+  Capture();
+  Capture();
+  EXPECT_EQ(graphics.stats().triangles, whole);
+
   // From near, all of a fresh copy shows.
   ball->sharedMesh = std::make_shared<Mesh>(*mesh);
   camera->node()->SetPosition({0, 0, -0.6f});

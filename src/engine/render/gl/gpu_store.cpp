@@ -69,7 +69,7 @@ size_t GpuStore::Bind(const Mesh& mesh) {
 
 Mesh::SubMesh GpuStore::Thinned(const Mesh& mesh, Mesh::SubMesh range, float unseen) {
   const std::shared_ptr<GpuCopy>& copy = mesh.gpu.value;
-  if (copy->hasChanged || range.indexCount < 3 * kFewestToThin ||
+  if (mesh.keepsTriangles || copy->hasChanged || range.indexCount < 3 * kFewestToThin ||
       range.indexCount > 3 * kMostThinnedInAFrame || !(unseen >= std::exp2(-float(kFinestLevel)))) {
     return range;
   }
