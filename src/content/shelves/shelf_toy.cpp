@@ -71,20 +71,11 @@ void Simplify(Mesh& mesh, const Bounds& whole) {
 
 // Gives the vertices anew, in the order of the triangles, and only those that they use: each
 // costs memory twice, here and in the driver. A channel that is left out stays empty.
-Mesh Renumbered(const Mesh& mesh, bool isSilhouette) {
+Mesh Renumbered(const Mesh& mesh) {
   const size_t count = mesh.positions.size();
   std::vector<uint32_t> remap(count);
-  size_t kept = 0;
-  if (isSilhouette) {
-    // One colour: what is left are the places and the normals, and the seams of the paint go.
-    const meshopt_Stream streams[] = {{mesh.positions.data(), sizeof(Vec3), sizeof(Vec3)},
-                                      {mesh.normals.data(), sizeof(Vec3), sizeof(Vec3)}};
-    kept = meshopt_generateVertexRemapMulti(remap.data(), mesh.indices.data(), mesh.indices.size(),
-                                            count, streams, 2);
-  } else {
-    kept = meshopt_optimizeVertexFetchRemap(remap.data(), mesh.indices.data(), mesh.indices.size(),
-                                            count);
-  }
+  const size_t kept = meshopt_optimizeVertexFetchRemap(remap.data(), mesh.indices.data(),
+                                                       mesh.indices.size(), count);
   Mesh result;
   const auto take = [&]<class T>(std::vector<T>& to, const std::vector<T>& from) {
     if (from.empty()) return;
@@ -93,15 +84,23 @@ Mesh Renumbered(const Mesh& mesh, bool isSilhouette) {
   };
   take(result.positions, mesh.positions);
   take(result.normals, mesh.normals);
-  if (!isSilhouette) {
-    take(result.colors, mesh.colors);
-    take(result.finish, mesh.finish);
-    take(result.uvs, mesh.uvs);
-  }
+  take(result.colors, mesh.colors);
+  take(result.finish, mesh.finish);
+  take(result.uvs, mesh.uvs);
   result.indices.resize(mesh.indices.size());
   meshopt_remapIndexBuffer(result.indices.data(), mesh.indices.data(), mesh.indices.size(),
                            remap.data());
   return result;
+}
+
+// One colour: what is left are the places and the normals, and the seams of the paint go.
+Mesh SilhouetteOf(const Mesh& mesh) {
+  Mesh silhouette;
+  silhouette.positions = mesh.positions;
+  silhouette.normals = mesh.normals;
+  silhouette.indices = mesh.indices;
+  silhouette.ShareEqualVertices();
+  return silhouette;
 }
 
 // Copies have no spare room, which over 300 toys comes to megabytes.
@@ -113,10 +112,11 @@ MeshPtr Finished(Mesh mesh) {
 ShelfLook LookOf(const ToyLook& toy) {
   Mesh toyMesh = JoinMeshes(*Asset<LightModel>(toy.model), &ModelPiece::lightMesh);
   toyMesh.Changed();
-  Mesh silhouette = Renumbered(toyMesh, true);
+  Mesh silhouette = SilhouetteOf(toyMesh);
   Simplify(toyMesh, toyMesh.bounds);
   Simplify(silhouette, toyMesh.bounds);
-  return {Finished(Renumbered(toyMesh, false)), Finished(Renumbered(silhouette, true))};
+  silhouette.ShareEqualVertices();
+  return {Finished(Renumbered(toyMesh)), Finished(std::move(silhouette))};
 }
 
 float ScaleToFit(const Bounds& bounds, Vec2 place) {

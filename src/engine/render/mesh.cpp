@@ -19,6 +19,18 @@ void AppendChannel(std::vector<T>& to, const std::vector<T>& from, size_t before
   to.resize(after, neutral);
 }
 
+// Calls `visit` with each of the mesh's vertex channels.
+template <class Visit>
+void ForEachChannel(Mesh& mesh, Visit visit) {
+  visit(mesh.positions);
+  visit(mesh.normals);
+  visit(mesh.tangents);
+  visit(mesh.colors);
+  visit(mesh.uvs);
+  visit(mesh.uvs2);
+  visit(mesh.finish);
+}
+
 }  // namespace
 
 std::vector<uint32_t> ThinnedIndices(const Mesh& mesh, Mesh::SubMesh range, float error) {
@@ -38,33 +50,19 @@ void Mesh::Changed() {
 void Mesh::ShareEqualVertices() {
   if (positions.empty()) return;
   std::vector<meshopt_Stream> streams;
-  const auto stream = [&]<class T>(const std::vector<T>& channel) {
+  ForEachChannel(*this, [&]<class T>(const std::vector<T>& channel) {
     if (!channel.empty()) streams.push_back({channel.data(), sizeof(T), sizeof(T)});
-  };
-  stream(positions);
-  stream(normals);
-  stream(tangents);
-  stream(colors);
-  stream(uvs);
-  stream(uvs2);
-  stream(finish);
+  });
   const size_t count = positions.size();
   std::vector<uint32_t> remap(count);
   const size_t kept = meshopt_generateVertexRemapMulti(remap.data(), indices.data(), indices.size(),
                                                        count, streams.data(), streams.size());
-  const auto share = [&]<class T>(std::vector<T>& channel) {
+  ForEachChannel(*this, [&]<class T>(std::vector<T>& channel) {
     if (channel.empty()) return;
     std::vector<T> shared(kept);
     meshopt_remapVertexBuffer(shared.data(), channel.data(), count, sizeof(T), remap.data());
     channel = std::move(shared);
-  };
-  share(positions);
-  share(normals);
-  share(tangents);
-  share(colors);
-  share(uvs);
-  share(uvs2);
-  share(finish);
+  });
   meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
 }
 
