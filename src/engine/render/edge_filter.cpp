@@ -10,7 +10,9 @@ constexpr uint8_t kLeastContrast = 20;
 // A step's height is told from the pixels this far around it.
 constexpr int kMargin = 2;
 constexpr int kGroup = 4;
-constexpr int kBandRows = 24;
+// Bands of a dozen rows share a busy picture out evenly enough that the crew seldom waits on the
+// slowest of them.
+constexpr int kBandRows = 12;
 
 using Pixel = EdgeFilter::Pixel;
 using Shade = EdgeFilter::Shade;
