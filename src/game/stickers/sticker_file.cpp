@@ -127,6 +127,8 @@ class Decoder {
     if (mesh_.subMeshes.size() > subMeshCount) throw Error("it has too many sub-meshes");
     mesh_.subMeshes.resize(subMeshCount);
     mesh_.indices.shrink_to_fit();
+    // Read again after a restart, a sticker is drawn as it was when it was made.
+    mesh_.keepsTriangles = true;
     mesh_.Changed();
     return std::move(mesh_);
   }

@@ -65,6 +65,7 @@ TEST_F(StickersMeshManagerTest, StickersOutliveARunThatNeverEndedItsPhase) {
   Launch();
   EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 2);
   EXPECT_EQ(EncodeStickerFile(*StickersMeshManager::GetMesh(1)), kTriangleFile);
+  EXPECT_TRUE(StickersMeshManager::GetMesh(1)->keepsTriangles);
   EXPECT_EQ(StickersMeshManager::GetMesh(0), nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre("[StickersMeshManager] Sticker - 0 not found"));
   EXPECT_EQ(StickersMeshManager::GetMesh(3), nullptr);
