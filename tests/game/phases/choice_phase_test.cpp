@@ -140,6 +140,12 @@ TEST_F(ChoicePhaseTest, TheButtonAndTheBubbleFollowTheEggOnThePedestal) {
   EXPECT_TRUE(CanTap(accept()));
   EXPECT_TRUE(IsBubbleShown());
   EXPECT_EQ(phase->epicBubble->percentText->text, std::to_string(int(first->epicPercent)) + "%");
+  // An egg drawn onto the pedestal pops its bubble in afresh.
+  phase->itemChooser->OnDroppedEggSelected(first);
+  RunFor(0.05f);
+  EXPECT_LT(phase->epicBubble->scaleBody->localScale().x, 0.6f);
+  RunFor(0.3f);
+  EXPECT_TRUE(IsBubbleShown());
 
   GoTo(TypeScreen::NONE);
   GoTo(TypeScreen::CHOICE_PHASE_SCREEN);

@@ -127,6 +127,10 @@ TEST_F(ScreensTest, TheTeamButtonComesWithTheFifthToyAndItsHandBlocksAllElse) {
   EXPECT_FALSE(CanTap(screen->wheelButton) || CanTap(settings));
   EXPECT_TRUE(ItemChooserLock::Get().IsDisabled);
 
+  // Only a faded hide lets go of the hand.
+  screen->Hide(true);
+  EXPECT_TRUE(ItemChooserLock::Get().IsDisabled);
+  screen->Show(true);
   GoTo(NONE);
   GoTo(CHOICE_PHASE_SCREEN);
   EXPECT_TRUE(CanTap(screen->wheelButton) && CanTap(settings));

@@ -12,7 +12,8 @@ constexpr float kSettleSeconds = 0.1f;
 }  // namespace
 
 void EpicBubble::Show(float percent) {
-  scaleTweener_.Kill();
+  // A shrink under way ends first, so that a new number pops in from nothing.
+  scaleTweener_.Complete();
   percentText->text = std::to_string(std::lround(percent)) + "%";
   scaleTweener_ = Timeline(this)
                       .Append(tween::Scale(scaleBody, startScale_ * kOvershoot, kPopSeconds))

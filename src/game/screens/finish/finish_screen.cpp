@@ -18,6 +18,8 @@ void FinishScreen::Created() {
 void FinishScreen::Show(bool immediately) {
   starImage->node()->SetActive(QuorKit::gameConfig().enableFight == 1);
   FadingScreen::Show(immediately);
+  // A show without the fade has no end of its own.
+  if (immediately) QuorPromoManager::Show();
 }
 
 void FinishScreen::Shown() { QuorPromoManager::Show(); }

@@ -41,10 +41,13 @@ void ChoicePhaseScreen::Show(bool immediately) {
 
 void ChoicePhaseScreen::Hide(bool immediately) {
   group->interactable = false;
+  isHidingAtOnce_ = immediately;
   PhaseScreen::Hide(immediately);
 }
 
+// Only a faded hide lets go of the hands.
 void ChoicePhaseScreen::Hidden() {
+  if (isHidingAtOnce_) return;
   if (teamButtonIndex_) ResetHandTeamCombineTutorial();
   if (wheelButtonIndex_) ResetHandFortuneWheelTutorial();
 }

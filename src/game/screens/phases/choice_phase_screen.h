@@ -51,6 +51,7 @@ class ChoicePhaseScreen : public PhaseScreen {
   int startSiblingIndex_ = 0;
   HomeIndex teamButtonIndex_;
   HomeIndex wheelButtonIndex_;
+  bool isHidingAtOnce_ = false;
 };
 
 }  // namespace eggshelf
