@@ -38,7 +38,7 @@ void ChoicePhase::Initialize(const LevelPhase&) {
   itemChooser->OnMouseUp.Subscribe(this, [this](Egg*) { OnEggLetGo(); });
   itemChooser->OnDroppedEggSelected.Subscribe(this, [this](Egg* egg) {
     Log("dropped select {}", egg->node()->name);
-    epicBubble->Hide(false);
+    epicBubble->Hide(true);
     Select(*egg);
   });
 
