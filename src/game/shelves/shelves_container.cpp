@@ -36,8 +36,10 @@ int SavedActiveIndex() { return PlayerData::Instance().savedActiveSetRoom.Value;
 
 void ShelvesContainer::Setup() {
   shelvesTransitWidget_ = UIScreens::Instance().GetElement<ShelvesTransitWidget>();
-  shelvesTransitWidget_->OnLeftButtonClick.Subscribe(this, [this] { Page(-1); });
-  shelvesTransitWidget_->OnRightButtonClick.Subscribe(this, [this] { Page(1); });
+  shelvesTransitWidget_->OnLeftButtonClick.Subscribe(this,
+                                                     &ShelvesContainer::OnLeftButtonClickHandler);
+  shelvesTransitWidget_->OnRightButtonClick.Subscribe(this,
+                                                      &ShelvesContainer::OnRightButtonClickHandler);
   ModelSetData::OnSavedDataCleared.Subscribe(this, &ShelvesContainer::ClearStickersOnShelves);
   LaunchLevelCommand::OnFirstLaunch.Subscribe(this, &ShelvesContainer::Hide);
   LaunchLevelCommand::OnShelvesOutOfView.Subscribe(this, [this] {
@@ -51,6 +53,15 @@ void ShelvesContainer::Disabled() {
 }
 
 Sequence ShelvesContainer::Initialize() {
+  co_await UpdateKeepers();
+  CheckShelfKeepersForAutoSave();
+  HideShelfKeepers();
+  indexOfActiveKeeper_ = SavedActiveIndex();
+  oldKeeper_ = targetKeeper_ = ActiveKeeper();
+  UpdateCountOfUseableKeepers(true);
+}
+
+Sequence ShelvesContainer::UpdateKeepers() {
   AddMissingKeepers();
   for (int k = 0; k < std::ssize(shelvesKeepers_); ++k) PreloadKeeper(k);
   const int active = SavedActiveIndex();
@@ -63,14 +74,12 @@ Sequence ShelvesContainer::Initialize() {
   }
   for (const int k : BuildShelvesInitializationOrder()) shelvesKeepers_.at(k)->InitializeStickers();
   CollectShelfItems();
+}
 
+void ShelvesContainer::CheckShelfKeepersForAutoSave() {
   for (const ShelvesKeeper* keeper : shelvesKeepers_) {
     if (keeper->addToSaved) Unlock(*keeper);
   }
-  HideShelfKeepers();
-  indexOfActiveKeeper_ = active;
-  oldKeeper_ = targetKeeper_ = ActiveKeeper();
-  UpdateCountOfUseableKeepers(true);
 }
 
 void ShelvesContainer::UpdateKeepersSync() {
@@ -229,13 +238,31 @@ void ShelvesContainer::PrepareKeeperToTransitions() {
   targetKeeper_->node()->SetPosition((isFurtherOn ? rightSpot : leftSpot)->position());
 }
 
-void ShelvesContainer::Page(int step) {
-  if (isSliding_ || SetRoomCreator::Instance().IsInTransition()) return;
-  const int next = IndexOf(oldKeeper_) + step;
-  if (next < 0 || next >= countOfUseableKeepers_ || !IsActiveAndEnabled()) return;
-  targetKeeper_ = shelvesKeepers_.at(next);
+void ShelvesContainer::PrepareNextKeeper(ShelvesKeeper* next) {
+  targetKeeper_ = next;
   PrepareKeeperToTransitions();
-  targetKeeper_->Show();
+  next->Show();
+}
+
+void ShelvesContainer::OnLeftButtonClickHandler() {
+  if (!IsPaging()) MoveBackShelves();
+}
+
+void ShelvesContainer::OnRightButtonClickHandler() {
+  if (!IsPaging()) MoveForwardShelves();
+}
+
+bool ShelvesContainer::IsPaging() const {
+  return isSliding_ || SetRoomCreator::Instance().IsInTransition();
+}
+
+void ShelvesContainer::MoveBackShelves() { PageTo(IndexOf(oldKeeper_) - 1); }
+
+void ShelvesContainer::MoveForwardShelves() { PageTo(IndexOf(oldKeeper_) + 1); }
+
+void ShelvesContainer::PageTo(int next) {
+  if (next < 0 || next >= countOfUseableKeepers_ || !IsActiveAndEnabled()) return;
+  PrepareNextKeeper(shelvesKeepers_.at(next));
   StartSequence(TranslateKeepers());
 }
 

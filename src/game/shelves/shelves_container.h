@@ -97,14 +97,28 @@ class ShelvesContainer : public Singleton<ShelvesContainer> {
   void Setup() override;
   void Disabled() override;
 
+  /// Makes the walls that are due, fills those not filled yet and starts the unlocked ones'
+  /// stickers.
+  Sequence UpdateKeepers();
   void AddMissingKeepers();
+  /// Unlocks the walls that are open from the first start.
+  void CheckShelfKeepersForAutoSave();
   ShelfTemplates ShelvesOf(int keeperIndex) const;
   void PreloadKeeper(int keeperIndex) const;
   void CollectShelfItems();
   int IndexOf(const ShelvesKeeper* keeper) const;
   void ShowShelvesKeeper(ShelvesKeeper* keeper);
   void UpdateShelves();
-  void Page(int step);
+  /// Makes that wall the target and puts it on the side from which it will slide in.
+  void PrepareNextKeeper(ShelvesKeeper* next);
+  // The arrows: a press does nothing while the walls or the rooms are moving.
+  void OnLeftButtonClickHandler();
+  void OnRightButtonClickHandler();
+  bool IsPaging() const;
+  void MoveBackShelves();
+  void MoveForwardShelves();
+  /// Slides that wall into view, if it is one of the unlocked.
+  void PageTo(int next);
   void UpdateTranslateButtons(bool immediate);
   void Park(Node* real);
 
