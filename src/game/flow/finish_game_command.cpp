@@ -151,7 +151,7 @@ Sequence FinishGameCommand::Shelving() {
 Sequence FinishGameCommand::ChangingKeeper() {
   const Ref<ShelvesContainer> shelves = &ShelvesContainer::Instance();
   // It keeps pace with the camera, or it would leave the picture on the way.
-  co_await tween::Move(linkModel_->node(), shelves->locationViewSpot->position(), kFlightSeconds)
+  co_await tween::Move(linkModel_->node(), shelves->LocationViewSpot()->position(), kFlightSeconds)
       .Ease(Ease::InOutSine);
   if (!ShelvesContainer::IsUnlocked(*shelves->TargetKeeper())) {
     co_await UnlockingKeeper(shelves->TargetKeeper());

@@ -21,11 +21,11 @@ Node* PlaceBeforeCanvas(const Template& thing, Vec3 planeOffset, float scale) {
   return copy;
 }
 
-void FlyBeforeCanvas(Node* thing, Vec3 planeOffset, float scale, float seconds) {
-  thing->SetParent(InterfaceCamera());
-  tween::LocalMove(thing, CanvasMiddle() + planeOffset, seconds);
-  tween::LocalRotate(thing, kNoRotation, seconds);
-  tween::Scale(thing, scale, seconds);
+void ShowUpEgg(Node* egg, Vec3 planeOffset, float scale, float seconds) {
+  egg->SetParent(InterfaceCamera());
+  tween::LocalMove(egg, CanvasMiddle() + planeOffset, seconds);
+  tween::LocalRotate(egg, kNoRotation, seconds);
+  tween::Scale(egg, scale, seconds);
 }
 
 }  // namespace eggshelf

@@ -7,7 +7,7 @@ namespace eggshelf {
 
 /// A new copy. `planeOffset` is from the middle of the canvas, in the camera's space.
 Node* PlaceBeforeCanvas(const Template& thing, Vec3 planeOffset, float scale);
-/// Takes a thing there from where it is, and stands it upright.
-void FlyBeforeCanvas(Node* thing, Vec3 planeOffset, float scale, float seconds);
+/// Takes an egg there from where it is, and stands it upright.
+void ShowUpEgg(Node* egg, Vec3 planeOffset, float scale, float seconds);
 
 }  // namespace eggshelf

@@ -71,6 +71,7 @@ class ShelvesContainer : public Singleton<ShelvesContainer> {
   void Hide();
   void HideShelfKeepers();
   ShelvesKeeper* TargetKeeper() const { return targetKeeper_; }
+  Ref<Node> LocationViewSpot() const { return locationViewSpot; }
   /// Whether the target was in view already.
   bool IsSameKeeper() const { return isSameKeeper_; }
   void FocusView();

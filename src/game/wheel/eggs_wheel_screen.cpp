@@ -37,14 +37,12 @@ bool CanWatchAd() {
          AdsWraper::IsRewardedAvailable(QuorKitApp::kRewardedFortuneWheel);
 }
 
-void BackToChoice() { UIScreens::Instance().GoToScreen(TypeScreen::CHOICE_PHASE_SCREEN); }
-
 }  // namespace
 
 void EggsWheelScreen::Created() {
   walletWidget_ = UIScreens::Instance().GetElement<DustWalletWidget>();
   spinButton->OnClick.Subscribe(this, &EggsWheelScreen::OnSpinButtonClickHandler);
-  closeButton->OnClick.Subscribe(this, BackToChoice);
+  closeButton->OnClick.Subscribe(this, &EggsWheelScreen::OnCloseButtonClickHandler);
   pointerDetecter->OnPointerDownAction.Subscribe(this, &EggsWheelScreen::OnOkButtonClickHandler);
   fortuneWheel->OnFortuneWheelComplete.Subscribe(this, &EggsWheelScreen::OnIFortuneWheelComplete);
 }
@@ -109,11 +107,15 @@ void EggsWheelScreen::SetRewardButtonAs(bool state) { boostButton->node()->SetAc
 
 void EggsWheelScreen::OnSpinButtonClickHandler() {
   if (!CanPay()) return ShowNotEnoughMoney();
+  DistinctMoney(SpinPrice());
+  Spin(false);
+}
+
+void EggsWheelScreen::DistinctMoney(int price) {
   int& money = PlayerData::Instance().money.Value;
-  money -= SpinPrice();
+  money -= price;
   walletWidget_->UpdateAmount(money);
   walletWidget_->PlayDistinctFx();
-  Spin(false);
 }
 
 void EggsWheelScreen::ShowNotEnoughMoney() {
@@ -155,7 +157,7 @@ void EggsWheelScreen::ActivateModelPrize(FortuneCircleSegment* segment) {
 Sequence EggsWheelScreen::PresentingEgg(Ref<FortuneCircleSegment> segment) {
   co_await Seconds(delayToShowModelPrizeAfterWheel);
   FadeGroup(wheelGroup, 0, false);
-  FlyBeforeCanvas(segment->EggObject()->node(), eggPlaneOffset, eggScale, kEggFlightSeconds);
+  ShowUpEgg(segment->EggObject()->node(), eggPlaneOffset, eggScale, kEggFlightSeconds);
   fortuneWheel->HideLoots();
   co_await Seconds(kSecondsToPrizeText);
   FadeGroup(prizeGroup, 1, false);
@@ -167,10 +169,14 @@ Sequence EggsWheelScreen::LeavingSoon() {
   OnOkButtonClickHandler();
 }
 
+void EggsWheelScreen::OnCloseButtonClickHandler() {
+  UIScreens::Instance().GoToScreen(TypeScreen::CHOICE_PHASE_SCREEN);
+}
+
 void EggsWheelScreen::OnOkButtonClickHandler() {
   Log("eggWheelScreen OK click");
   const Ref<FortuneCircleSegment> won = winSegment_;
-  BackToChoice();
+  OnCloseButtonClickHandler();
   FadeGroup(completeButtonsGroup, 0, false);
   if (std::exchange(hasPendingWin_, false) && won) OnHideFortuneWheel(won->Loot());
 }

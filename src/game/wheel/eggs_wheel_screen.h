@@ -55,12 +55,17 @@ class EggsWheelScreen : public FadingScreen {
 
   void UpdateWayOut();
   void OnSpinButtonClickHandler();
+  /// Takes the price from the money, and shows it going. The money is saved with the prize.
+  void DistinctMoney(int price);
   void ShowNotEnoughMoney();
   void OnAdsMediatorResult(ResultMediator result);
   void Spin(bool byReward);
   void OnIFortuneWheelComplete(FortuneCircleSegment* segment);
   Sequence PresentingEgg(Ref<FortuneCircleSegment> segment);
   Sequence LeavingSoon();
+  /// Back to the egg choice, with or without a prize.
+  void OnCloseButtonClickHandler();
+  /// Also collects the prize.
   void OnOkButtonClickHandler();
 
   Ref<DustWalletWidget> walletWidget_;

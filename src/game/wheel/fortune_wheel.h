@@ -55,6 +55,7 @@ class FortuneWheel : public Component {
   /// The index of the prize's slice.
   int GetNumber() const;
   bool HaveRotated() const { return haveRotated_; }
+  Ref<Node> WheelCenterSpot() const { return wheelCenterSpot; }
   const std::vector<Ref<FortuneCircleSegment>>& segments() const { return segments_; }
 
  private:

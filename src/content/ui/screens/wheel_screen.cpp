@@ -32,7 +32,7 @@ class WheelClapper : public Component {
   static constexpr float kReturnRate = 14;
 
   void Update() override {
-    const float turns = wheel->wheelCenterSpot->localEuler().z / 360;
+    const float turns = wheel->WheelCenterSpot()->localEuler().z / 360;
     const int slice = static_cast<int>(turns * wheel->segments().size());
     swing_ *= std::exp(-kReturnRate * Time::Delta());
     if (std::exchange(slice_, slice) != slice && wheel->HaveRotated()) {
