@@ -47,7 +47,7 @@ void HalloweenEgg::HideLights() {
 }
 
 void HalloweenEgg::Blend(Renderer* light, Color target, float percentage, float duration) {
-  const QKToonMaterial material(light->material());
+  const UltimateQKToon::QKToonMaterial material(light->material());
   const auto show = [material, target, from = material.Get(toon::Color)](float share) {
     material.Set(toon::Color, Lerp(from, target, share));
   };

@@ -9,7 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
-namespace eggshelf::Enums {
+namespace eggshelf::UltimateQKToon::Enums {
 
 template <class T>
 struct Attributes {
@@ -48,4 +48,4 @@ std::optional<std::vector<OrderedEnum<T>>> GetOrderedEnumValues() {
   return values;
 }
 
-}  // namespace eggshelf::Enums
+}  // namespace eggshelf::UltimateQKToon::Enums

@@ -3,7 +3,7 @@
 #include "engine/render/shader_properties.h"
 #include "engine/scene/world.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 
 void QKToonCurvedControl::OnValidate() const {
   UpdateNow();
@@ -15,4 +15,4 @@ void QKToonCurvedControl::UpdateNow() const {
   Service<ShaderGlobals>().SetVector("_V_CW_Bias", {Bias, 0});
 }
 
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon

@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 
 /// Bends the whole lit world; assets/shaders/frame.glsl says how the three vectors do it.
 class QKToonCurvedControl : public Component {
@@ -18,4 +18,4 @@ class QKToonCurvedControl : public Component {
   void UpdateNow() const;
 };
 
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon

@@ -2,7 +2,7 @@
 
 #include "engine/core/error.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 namespace {
 
 constexpr PropertyId kRampColors[] = {"_ColorMapColor01", "_ColorMapColor02", "_ColorMapColor03",
@@ -129,4 +129,4 @@ void QKToonMaterial::IterateMaterials(const std::function<void(Material&)>& acti
   for (const MaterialPtr& material : materials) action(*material);
 }
 
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon

@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "game/toon/toon_parameters.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 
 /// A light ramp of four steps; colour n starts at point n.
 struct QKLightRamp {
@@ -77,4 +77,4 @@ class QKToonMaterial {
   MaterialPtr _target;
 };
 
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon

@@ -59,7 +59,7 @@ Tween DoBlendGloss(Owner owner, QKToonMaterial from, QKToonMaterial to, float du
 Tween DoBlendLightRamp(Owner owner, QKToonMaterial from, QKToonMaterial to, float duration) {
   return Progress(owner, duration, [from, start = from.LightRamp(), end = to.LightRamp()](float t) {
     const auto blend = [&](auto field) { return Lerp(start.*field, end.*field, t); };
-    using Ramp = QKLightRamp;
+    using Ramp = UltimateQKToon::QKLightRamp;
     from.SetLightRamp({blend(&Ramp::rampColor1), blend(&Ramp::rampColor2), blend(&Ramp::rampColor3),
                        blend(&Ramp::rampColor4), blend(&Ramp::pointValue1),
                        blend(&Ramp::pointValue2), blend(&Ramp::pointValue3),

@@ -8,6 +8,7 @@
 
 namespace eggshelf::QKToonMaterialTweens {
 
+using UltimateQKToon::QKToonMaterial;
 using Owner = Ref<const Object>;
 
 Tween DoBlendColor(Owner owner, QKToonMaterial from, QKToonMaterial to, float duration);

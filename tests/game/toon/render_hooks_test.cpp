@@ -2,7 +2,7 @@
 #include "game/toon/qk_toon_curved_control.h"
 #include "support/picture_test.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 namespace {
 
 using RenderHooksTest = PictureTest;
@@ -53,4 +53,4 @@ TEST_F(RenderHooksTest, TheDepthTextureHoldsTheMaskedLayersAndIsKeptWhileItsSize
 }
 
 }  // namespace
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon

@@ -3,7 +3,7 @@
 #include "game/toon/qk_toon_material_tweens.h"
 #include "support/picture_test.h"
 
-namespace eggshelf {
+namespace eggshelf::UltimateQKToon {
 
 template <>
 std::vector<Enums::Attributes<HighGradientAxis>> Enums::AttributesOf() {
@@ -180,4 +180,4 @@ TEST_F(ToonLookTest, EveryValueChangesThePicture) {
 }
 
 }  // namespace
-}  // namespace eggshelf
+}  // namespace eggshelf::UltimateQKToon
