@@ -38,6 +38,11 @@ const ModelSetData& Collection() { return ModelSetSystem::Instance().modelSetDat
 
 void GoToScreen(TypeScreen screen) { UIScreens::Instance().GoToScreen(screen); }
 
+/// What the report of a completed level carries besides its set and number: a JSON object.
+std::string FinishData() {
+  return fmt::format(R"({{"stickers":{}}})", GameStash::Get().stickersUsed);
+}
+
 void Increase(StoredValue<int>& counter) {
   ++counter.Value;
   counter.Save();
@@ -242,7 +247,7 @@ void FinishGameCommand::OnCollectionProgressOk() {
   Log("close chunk");
   const std::string setName = ToString(PlayedSet().setType);
   const int finishedLevel = PlayerData::Instance().globalLevel.Value - 1;
-  const std::string finishData = fmt::format(R"({{"stickers":{}}})", GameStash::Get().stickersUsed);
+  const std::string finishData = FinishData();
   QuorKit::trackLevelCompleted(setName, finishedLevel, kLevelScore, finishData);
   Log("level completed {}, {}, {}", setName, finishedLevel, finishData);
   OfferInterstitial(QuorKitApp::kInterstitialLevelCompleted, QuorKit::gameConfig().interFinalScreen,

@@ -15,7 +15,7 @@ void WidgetRateUs::Created() {
   activeButton->OnClickAction.Subscribe(this, [this] { StartSequence(Thanking()); });
   closeButton->OnClickAction.Subscribe(this, [this] {
     Log("closed event");
-    Hide(false);
+    OnClose();
   });
   for (int i = 0; i < std::ssize(stars); ++i) {
     stars[i]->OnClickAction.Subscribe(this, [=, this] { SetRate(i + 1); });
@@ -39,7 +39,9 @@ void WidgetRateUs::Show(bool) {
 
 void WidgetRateUs::Shown() { tween::Scale(centerPart, 1.f, 0.2f); }
 
-void WidgetRateUs::Hide(bool) {
+void WidgetRateUs::Hide(bool) { OnClose(); }
+
+void WidgetRateUs::OnClose() {
   StopSequences();
   OnCloseWidget();
   FadingScreen::Hide(false);
@@ -78,7 +80,7 @@ Sequence WidgetRateUs::Thanking() {
   thanksImageRT->SetActive(true);
   tween::Scale(thanksImageRT, 1.f, 0.4f);
   co_await RealSeconds(1.7f);
-  Hide(false);
+  OnClose();
 }
 
 }  // namespace eggshelf

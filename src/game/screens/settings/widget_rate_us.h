@@ -31,6 +31,8 @@ class WidgetRateUs : public FadingScreen {
  private:
   void Created() override;
   void Shown() override;
+  /// Every way out: the close button, the end of the thanks and `Hide`.
+  void OnClose();
   void LightStars(int count);
   Sequence PoppingIn();
   Sequence Thanking();
