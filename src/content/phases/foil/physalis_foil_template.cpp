@@ -81,7 +81,7 @@ void AddCan(PhysalisFoilPhase& phase) {
                    .Turn(can, {{0, tipped}, {0.5f, 1.12f * tipped}, {1, tipped}})
                    .Move(can, {{0, lifted}}),
        .loops = true,
-       .whileBool = "activate",
+       .whileBool = PhysalisFoilPhase::LeykaActivateHash,
        .next = "waiting",
        .fade = 0.3f}};
 }

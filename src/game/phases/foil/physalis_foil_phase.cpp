@@ -65,7 +65,7 @@ void PhysalisFoilPhase::OnTouchUpHandler(const TouchEvent&) {
 void PhysalisFoilPhase::ActivateWater() {
   constexpr float kTippingSeconds = 0.35f;
   isHolding_ = true;
-  leykaAnimator->SetBool("activate", true);
+  leykaAnimator->SetBool(LeykaActivateHash, true);
   SwitchWaterAfter(kTippingSeconds, [this] {
     waterActive_ = true;
     holdParticle->Play();
@@ -80,7 +80,7 @@ void PhysalisFoilPhase::DeactivateWater() {
   holdParticle->Stop();
   waterDropParticle->Stop();
   VibrationInitiator::Instance().StopVibration();
-  SwitchWaterAfter(kDrippingSeconds, [this] { leykaAnimator->SetBool("activate", false); });
+  SwitchWaterAfter(kDrippingSeconds, [this] { leykaAnimator->SetBool(LeykaActivateHash, false); });
 }
 
 void PhysalisFoilPhase::SwitchWaterAfter(float seconds, Action action) {

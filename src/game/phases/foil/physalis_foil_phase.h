@@ -20,13 +20,16 @@ class WaterFlow;
 /// A watering can, the leyka, pours while a finger is held, and the plant under it grows.
 class PhysalisFoilPhase : public Component, public IFoilPhase {
  public:
+  /// The animator's bool that tips the can while it holds.
+  static constexpr const char* LeykaActivateHash = "activate";
+
   Ref<Camera> phaseView;
   Ref<Node> eggSpot;
   std::vector<Ref<Renderer>> renderers;  // The first is painted.
   /// A seedling at 1, and full-grown at 0.
   HoldPlayback plant{1, 0.7f};
   Ref<Node> leyka, leykaStartPoint, leykaTargetPoint;
-  Ref<Animator> leykaAnimator;  // Tips the can while "activate" holds.
+  Ref<Animator> leykaAnimator;
   std::vector<Ref<WaterFlow>> flows;
   float waterSwitchSpeed = 35;
   Ref<ParticleSystem> holdParticle, waterDropParticle;

@@ -47,7 +47,7 @@ void Cleaner::Launch(Action completeAction) {
 void Cleaner::Enabled() {
   InputHandler::OnTouchBeginDrag.Subscribe(this, &Cleaner::OnBeginDragEvent);
   InputHandler::OnTouchDrag.Subscribe(this, &Cleaner::OnDragEvent);
-  InputHandler::OnTouchEndDrag.Subscribe(this, [this](const TouchEvent&) { isDragging_ = false; });
+  InputHandler::OnTouchEndDrag.Subscribe(this, &Cleaner::OnEndDragEvent);
   pulses_.Begin(vibrationPalleteType);
 }
 
@@ -73,6 +73,8 @@ void Cleaner::OnDragEvent(const TouchEvent& touch) {
   knifePosition_ = {glm::clamp(wanted, center - Vec2(bounds), center + Vec2(bounds)),
                     Lerp(knifePosition_.z, depth, smoothXMoving * Time::Delta())};
 }
+
+void Cleaner::OnEndDragEvent(const TouchEvent&) { isDragging_ = false; }
 
 void Cleaner::Update() {
   constexpr float kLevelDrag = 0.03f;  // Pixels upward that do not yet end a cut.
@@ -113,14 +115,18 @@ void Cleaner::TakeTouchedScales() {
   const size_t taken = std::erase_if(squamaMeshRenderers_, [&](MeshRenderer* scale) {
     // Scales are hidden while the chosen egg is still on its way.
     if (!scale->IsActiveAndEnabled() || !scale->bounds().Intersects(blade)) return false;
-    squamaToDismiss_.push_back(
-        {scale, scale->node()->localRotation(), bladeY, scale->bounds().Size().y});
+    AddPrepareToDismiss(scale, bladeY);
     return true;
   });
   if (taken == 0 || std::ssize(squamaMeshRenderers_) > squamaCountToExit) return;
   isOver_ = true;
   DismissLifted();
   StartSequence(isSecondSide_ ? ToNextPhase() : ChangeSide());
+}
+
+void Cleaner::AddPrepareToDismiss(MeshRenderer* scale, float bladeY) {
+  squamaToDismiss_.push_back(
+      {scale, scale->node()->localRotation(), bladeY, scale->bounds().Size().y});
 }
 
 bool Cleaner::TickDismiss() {

@@ -77,11 +77,14 @@ class Cleaner : public Component {
 
   void OnBeginDragEvent(const TouchEvent& touch);
   void OnDragEvent(const TouchEvent& touch);
+  void OnEndDragEvent(const TouchEvent& touch);
   void MoveKnife();
   void PoseKnifeMesh();
 
   void ListScales(const Node* squamaParent);
   void TakeTouchedScales();
+  /// Starts lifting a scale that the blade, now at `bladeY`, has met.
+  void AddPrepareToDismiss(MeshRenderer* scale, float bladeY);
   /// True if a scale broke off.
   bool TickDismiss();
   void Dismiss(const MeshRenderer* scale);
