@@ -7,9 +7,13 @@
 namespace eggshelf {
 
 void FirstSideTurn::Tick(EggSpot& eggSpot) {
-  constexpr float kTurnSeconds = 0.3f;
   if (!isFirstSide_ || intersectSphere->IsIntersectSmth()) return;
   isFirstSide_ = false;
+  DelayedRotateEggSpot(eggSpot);
+}
+
+void FirstSideTurn::DelayedRotateEggSpot(EggSpot& eggSpot) const {
+  constexpr float kTurnSeconds = 0.3f;
   const auto turn = [&eggSpot] { eggSpot.RotateTo({0, 180, 0}, kTurnSeconds); };
   if (delay > 0) {
     tween::DelayedCall(&eggSpot, delay, turn);

@@ -18,6 +18,9 @@ class FirstSideTurn {
   bool isFirstSide() const { return isFirstSide_; }
 
  private:
+  /// Turns the stand round after `delay`, or at once without one.
+  void DelayedRotateEggSpot(EggSpot& eggSpot) const;
+
   bool isFirstSide_ = true;
 };
 
