@@ -68,7 +68,7 @@ void CurencySpawner::SpawnCoin(const CurrencyPallete& pallete, Vec3 start) {
       .Append(tween::LocalMove(body, out, _scaleUpRadiusDuration))
       .AppendInterval(_delayToScaleDown)
       .Append(tween::LocalMove(body, kZero, _scaleDownRadiusDuration).Ease(Ease::InQuad));
-  tween::Move(coin, curencyWidget_->walletTransform->position(), _targetAchieveDuration)
+  tween::Move(coin, curencyWidget_->WalletTransform()->position(), _targetAchieveDuration)
       .Ease(pallete.moveToTargetCurve)
       .OnComplete(this, [this, coin] {
         Destroy(coin);

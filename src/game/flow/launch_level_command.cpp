@@ -57,7 +57,7 @@ Sequence LaunchLevelCommand::LeavingShelves() {
 }
 
 void LaunchLevelCommand::InitializeCurrentPhase() {
-  const auto& entries = levelData_->levelPhases;
+  const auto& entries = levelData_->LevelPhases();
   const LevelPhase& entry = *entries.at(phaseId_);
   if (entry.isInWidget && !std::exchange(isProgressWidgetInitialized_, true)) {
     OnInitializeWidget(std::ranges::count_if(entries, &LevelPhase::isInWidget), 0);
@@ -76,8 +76,8 @@ void LaunchLevelCommand::ToNextPhase() {
   // A phase that was skipped may still complete, and must not end its successor.
   currentLevelPhase_->OnComplete.Unsubscribe(this);
   currentLevelPhase_->End();
-  const bool wasInWidget = levelData_->levelPhases[phaseId_]->isInWidget;
-  const bool wasLast = ++phaseId_ == std::ssize(levelData_->levelPhases);
+  const bool wasInWidget = levelData_->LevelPhases()[phaseId_]->isInWidget;
+  const bool wasLast = ++phaseId_ == std::ssize(levelData_->LevelPhases());
   if (!wasLast) InitializeCurrentPhase();
   if (wasInWidget) OnUpdateWidget(++widgetPhaseNumber_);
   if (!wasLast) return;

@@ -26,6 +26,8 @@ struct LocationLevelPhase : LevelPhase {};
 
 struct LevelData {
   std::vector<std::shared_ptr<const LevelPhase>> levelPhases;
+
+  const std::vector<std::shared_ptr<const LevelPhase>>& LevelPhases() const { return levelPhases; }
 };
 
 /// What the level driver asks of a phase: `class LinkPhase : public Component, public ILevelPhase`.

@@ -16,7 +16,7 @@ void BuildCoin(Node* root) {
 
 void ChinkInWallet() {
   SoundNamed("coin")->Play();
-  Node* wallet = UIScreens::Instance().GetElement<DustWalletWidget>()->walletTransform;
+  Node* wallet = UIScreens::Instance().GetElement<DustWalletWidget>()->WalletTransform();
   tween::CompleteAll(wallet);
   tween::PunchScale(wallet, Vec3(0.25f), 0.2f);
 }

@@ -61,7 +61,7 @@ void StickerContainerWidget::Fill(Node* container, RectTransform* area,
   }
   for (size_t i = 0; i < kTilesPerPack; ++i) {
     UISticker* tile = Instantiate(uiStickerTemplate, container)->Get<UISticker>();
-    tile->stickerImage->layoutRectT = area;
+    tile->UiStickerImage()->layoutRectT = area;
     tile->Initialize(hasEpic && i == kTilesPerPack - 1 ? stickerInfos.back() : stickerInfos[i]);
     activeUIStickers_.push_back(tile);
   }
@@ -69,7 +69,9 @@ void StickerContainerWidget::Fill(Node* container, RectTransform* area,
 
 float StickerContainerWidget::CompletePercent() const {
   if (activeUIStickers_.empty()) return 0;
-  const auto isStuck = [](const Ref<UISticker>& tile) { return tile->stickerImage->IsStickered; };
+  const auto isStuck = [](const Ref<UISticker>& tile) {
+    return tile->UiStickerImage()->IsStickered;
+  };
   return static_cast<float>(std::ranges::count_if(activeUIStickers_, isStuck)) /
          activeUIStickers_.size();
 }
@@ -106,7 +108,7 @@ void StickerContainerWidget::Hold(Vec2 position) {
 
 void StickerContainerWidget::GripAt(Vec2 position) {
   for (const Ref<UISticker>& tile : activeUIStickers_) {
-    UIStickerImage* picture = tile->stickerImage;
+    UIStickerImage* picture = tile->UiStickerImage();
     if (!picture->IsUseable() || !picture->RTransform()->ContainsScreenPoint(position)) continue;
     press_.grippedSticker = picture;
     picture->OnPointerDown(position);

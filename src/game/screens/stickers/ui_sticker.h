@@ -22,6 +22,7 @@ class UISticker : public Component {
   void Hide();
   void SetRaycastTargetAs(bool isTarget);
 
+  const Ref<UIStickerImage>& UiStickerImage() const { return stickerImage; }
   const StickerInfo& stickerInfo() const { return stickerImage->stickerInfo(); }
   bool IsUsed() const { return isUsed_; }
   bool IsOpen() const { return stickerImage->isUseable; }

@@ -22,6 +22,7 @@ class DustWalletWidget : public FadingScreen {
   void UpdateAmount(int newAmount);
   void PlayDistinctFx();
   void NotEnoughShake();
+  const Ref<Node>& WalletTransform() const { return walletTransform; }
 };
 
 }  // namespace eggshelf

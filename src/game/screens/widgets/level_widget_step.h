@@ -26,6 +26,7 @@ class LevelWidgetStep : public Component {
   float uniqueImagePulsingFrequency = 0.9f;  ///< Seconds for one pulse.
 
   StepState CurrentState() const { return currentState_; }
+  bool IsUniqueLastStep() const { return isUniqueLastStep; }
   void Clear(bool immediate) { Become(StepState::Clear, clearStepColor, immediate); }
   void Active(bool immediate) { Become(StepState::Active, activeStepColor, immediate); }
   void Complete(bool immediate) { Become(StepState::Completed, completedStepColor, immediate); }

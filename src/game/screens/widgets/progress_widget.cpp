@@ -50,7 +50,7 @@ void ProgressWidget::CompleteActiveStep() {
   LevelWidgetStep* step = StepAt(currentStep_);
   if (!step) return;
   step->Complete(false);
-  if (!step->isUniqueLastStep) ActivateFxIn(step->node()->position());
+  if (!step->IsUniqueLastStep()) ActivateFxIn(step->node()->position());
 }
 
 void ProgressWidget::ActivateFxIn(Vec3 position) { activeFx->PlayAt(position); }
