@@ -1,5 +1,7 @@
 #include "game/fights/fight_creator.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/pointers.h"
 #include "engine/render/lighting.h"
@@ -120,14 +122,17 @@ void FightCreator::ShowLocation() {
   activeFightLocation_ = Instantiate(*lastLoadedLocation_, node())->Get<FightLocation>();
 }
 
-// They are kept until they are beaten, so a lost fight is tried again against the same toys.
+// They are kept until they are beaten, so a lost fight is tried again against the same toys. A
+// save whose toys are all gone from the open walls would be beaten before a turn, so it gets new
+// ones, as a new fight does.
 Sequence FightCreator::LoadEnemys() {
   saved::FightLevel& saved = SavedFightLevel();
-  if (saved.fighters.empty()) {
+  enemys_ = FindModels(saved.fighters);
+  if (std::ranges::all_of(enemys_, [](const auto& enemy) { return enemy == nullptr; })) {
     saved.fighters = GetNewUseableEnemyNames(fightData.GetFightLevel(saved.id).fighterDatas.size());
     PlayerData::Instance().fightLevel.Save();
+    enemys_ = FindModels(saved.fighters);
   }
-  enemys_ = FindModels(saved.fighters);
   return LoadModels(enemys_);
 }
 

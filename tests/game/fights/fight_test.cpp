@@ -176,6 +176,15 @@ TEST_F(FightTest, TheFirstLossLeadsToTheEggsAndLaterOnesToTheTeamAgainstTheSameE
   EXPECT_EQ(Save().money.Value, 0);
 }
 
+TEST_F(FightTest, ASavedFightAgainstToysThatAreNoLongerToBeHadDrawsNewEnemies) {
+  OpenAgainst({10, 1});
+  Save().fightLevel.Value.fighters = {"Gone", "Long gone"};
+  StartFight();
+  EXPECT_EQ(Creator().fightTeams()[1]->Living().size(), 5);
+  EXPECT_THAT(FindModels(Save().fightLevel.Value.fighters),
+              AllOf(testing::SizeIs(5), Each(testing::NotNull())));
+}
+
 TEST_F(FightTest, EnemiesAreUnownedToysOfTheUnlockedWallsAndThenOwnedOnes) {
   PrepareCollection(9);
   Load();
