@@ -72,15 +72,9 @@ void FightCreator::Setup() {
   // A fight starts by itself and is played to its end.
   fightScreen->OfferButtons(false);
 
-  fightBehaviour->OnResult.Subscribe(this, [this](bool won) {
-    isFighting_ = false;
-    won ? OnWin() : OnLose();
-  });
-  fightBehaviour->OnStartPlayerAttack.Subscribe(this, [this] { isPlayerAttacking_ = true; });
-  fightBehaviour->OnEndPlayerAttack.Subscribe(this, [this] {
-    isPlayerAttacking_ = false;
-    hint.HideTutorial();
-  });
+  fightBehaviour->OnResult.Subscribe(this, &FightCreator::OnFightResultHandler);
+  fightBehaviour->OnStartPlayerAttack.Subscribe(this, &FightCreator::OnStartPlayerAttackHandler);
+  fightBehaviour->OnEndPlayerAttack.Subscribe(this, &FightCreator::OnEndPlayerAttackHandler);
   hint.Setup<TapDragFightTutorialScreen>(this, &saved::Tutorial::dragFightShowed,
                                          [this] { return !isPlayerAttacking_; });
   hint.aim = [this] { return AimHint(); };
@@ -175,6 +169,13 @@ void FightCreator::OnFightButtonClickHandler() {
   StartSequence(fightBehaviour->Process(fightTeams_.at(0), fightTeams_.at(1)));
 }
 
+void FightCreator::OnStartPlayerAttackHandler() { isPlayerAttacking_ = true; }
+
+void FightCreator::OnEndPlayerAttackHandler() {
+  isPlayerAttacking_ = false;
+  hint.HideTutorial();
+}
+
 void FightCreator::Update() {
   if (!isPlayerAttacking_) return;
   const PrimaryPointer& finger = Service<Pointers>().primary();
@@ -192,6 +193,11 @@ bool FightCreator::AimHint() {
   auto* hints = UIScreens::Instance().GetElement<TutorialsScreen>();
   hints->GetTutorialScreen<TapDragFightTutorialScreen>()->InitiliazePoints(from, to);
   return true;
+}
+
+void FightCreator::OnFightResultHandler(bool won) {
+  isFighting_ = false;
+  won ? OnWin() : OnLose();
 }
 
 void FightCreator::OnWin() {

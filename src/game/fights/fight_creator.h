@@ -50,8 +50,11 @@ class FightCreator : public Singleton<FightCreator> {
   FightTeam* GenerateTeam(size_t teamIndex);
   Sequence FadeInScreen();
   Sequence FadeOutScreen();
+  void OnStartPlayerAttackHandler();
+  void OnEndPlayerAttackHandler();
   bool AimHint();
 
+  void OnFightResultHandler(bool won);
   void OnWin();
   void OnLose();
   void OnRewardCompleteWinScreenHandler();

@@ -49,9 +49,8 @@ void TeamCombiner::Setup() {
 
   screens.GetElement<ChoicePhaseScreen>()->OnTeamButtonClick.Subscribe(
       this, &TeamCombiner::OnCombineTeamButtonClickHandler);
-  teamCombineScreen_->OnCloseButtonClick.Subscribe(this, [this] {
-    if (IsOnScreen()) Close(false);
-  });
+  teamCombineScreen_->OnCloseButtonClick.Subscribe(
+      this, &TeamCombiner::OnCloseCombineTeamButtonClickHandler);
   teamCombineScreen_->OnFightButtonClick.Subscribe(this, &TeamCombiner::OnFightButtonClickHandler);
   node()->Get<TeamPicker>()->OnShelfItemPick.Subscribe(this, &TeamCombiner::OnPickShelfItemHandler);
   container_->OnChangeContainer.Subscribe(this, &TeamCombiner::OnChangeContainer);
@@ -122,11 +121,13 @@ void TeamCombiner::ShowShelves() {
     Shelves().UpdateKeepersSync();
     Shelves().Show(PlayerData::Instance().savedActiveSetRoom.Value);
     Shelves().PrepareKeeperToTransitions();
-    Shelves().OpenShelves(ReachedShelves(), false);
+    OpenCloseShelves();
     Shelves().UpdateCountOfUseableKeepers(false);
   }
   GenerateStars();
 }
+
+void TeamCombiner::OpenCloseShelves() { Shelves().OpenShelves(ReachedShelves(), false); }
 
 void TeamCombiner::InitializeFightProgress() {
   int length = 0;
@@ -170,6 +171,10 @@ void TeamCombiner::HideTeamEnvironment() {
   SetRoomCreator::Instance().HideActiveTitleRoom();
   container_->HideSpots();
   Shelves().Hide();
+}
+
+void TeamCombiner::OnCloseCombineTeamButtonClickHandler() {
+  if (IsOnScreen()) Close(false);
 }
 
 void TeamCombiner::Close(bool immediate) {

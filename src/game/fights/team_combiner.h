@@ -48,9 +48,12 @@ class TeamCombiner : public Singleton<TeamCombiner> {
 
   void OnCombineTeamButtonClickHandler();
   void ShowShelves();
+  /// Opens the shelves of the sets that the player's level has reached, and closes the others.
+  void OpenCloseShelves();
   void OnPickShelfItemHandler(ShelfItem* toy);
   void OnChangeContainer(bool isFull);
   void OnFightButtonClickHandler();
+  void OnCloseCombineTeamButtonClickHandler();
   void Close(bool immediate);
   void PutShelvesAway();
 
