@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/error.h"
 #include "engine/render/gl/frame_buffers.h"
 #include "engine/render/gl/offscreen_context.h"
@@ -21,6 +23,15 @@ GraphicsInfo ReadInfo() {
   GraphicsInfo info{GlText(GL_RENDERER), GlText(GL_VENDOR), GlText(GL_VERSION)};
   for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
     info.isSoftware |= info.device.find(name) != std::string::npos;
+  }
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  info.api = fmt::format("{} {}.{}", epoxy_is_desktop_gl() ? "OpenGL" : "OpenGL ES", major, minor);
+  if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+    GLint kilobytes = 0;
+    glGetIntegerv(GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, &kilobytes);
+    info.videoMemoryMegabytes = kilobytes / 1024;
   }
   return info;
 }
@@ -85,6 +96,7 @@ Graphics::Session& Graphics::Prepared() {
   }
   if (!session_->buffers || !session_->buffers->Matches(size, smoothing)) {
     session_->buffers.emplace(session_->painter.store, size, smoothing);
+    info_.colorSpace = session_->buffers->scene().EncodesSrgb() ? "Linear" : "Gamma";
   }
   return *session_;
 }

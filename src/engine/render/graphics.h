@@ -20,11 +20,17 @@ enum class EdgeSmoothing {
   Multisample,
 };
 
+/// What the driver tells of itself. A text it does not tell is empty.
 struct GraphicsInfo {
   std::string device;
   std::string vendor;
   std::string version;
   bool isSoftware = false;
+  std::string api;               ///< Such as "OpenGL ES 3.2".
+  int videoMemoryMegabytes = 0;  ///< 0 unless the driver tells; OpenGL ES has no way to ask.
+  /// "Gamma" when the scene's picture keeps the colours as they are shown, "Linear" when it turns
+  /// them into sRGB; known from the first drawing on.
+  std::string colorSpace;
 };
 
 /// Draws the world's cameras. Game logic runs the same whether or not it was ever opened.

@@ -23,28 +23,39 @@ constexpr Vec2 kPanelShare{0.95f, 0.92f};
 // In the order of EdgeSmoothing.
 constexpr std::array kQualityNames{"Automatic", "Off", "Filter", "Multisample"};
 
+constexpr const char* kUnknown = "unknown";
+
+std::string Known(const std::string& value) { return value.empty() ? kUnknown : value; }
+
+// Nothing measures zero of these: zero is what is left where nothing could be asked.
+std::string Known(double value, std::string_view unit) {
+  return value > 0 ? fmt::format("{:.0f}{}", value, unit) : kUnknown;
+}
+
 std::string DescribeDevice() {
   const SystemInfo system = ReadSystemInfo();
   const GraphicsInfo& gpu = Service<Graphics>().info();
   const Application::Display& display = Service<Application>().display;
-  // OpenGL ES has no way to ask for the size of the graphics memory.
   return fmt::format(
       "=== DEVICE ===\nModel: {}\nOS: {}\nGPU: {} ({})\nGraphics API: {}\n"
-      "RAM: {}MB / VRAM: {}MB\nColor space: {}\nScreen: {}x{} @ {:.0f}dpi\n\n",
-      system.deviceModel, system.operatingSystem, gpu.device, gpu.version, "OpenGL ES 3",
-      system.memoryMegabytes, gpu.isSoftware ? "0" : "?", "Gamma", display.width, display.height,
-      display.dotsPerInch);
+      "RAM: {} / VRAM: {}\nColor space: {}\nScreen: {} @ {}\n\n",
+      Known(system.deviceModel), Known(system.operatingSystem), Known(gpu.device),
+      Known(gpu.version), Known(gpu.api), Known(system.memoryMegabytes, "MB"),
+      Known(gpu.videoMemoryMegabytes, "MB"), Known(gpu.colorSpace),
+      display.width > 0 ? fmt::format("{}x{}", display.width, display.height) : kUnknown,
+      Known(display.dotsPerInch, "dpi"));
 }
 
+// The engine draws with its own drawer; there is no pipeline to choose, by default or by quality.
 std::string DescribePipeline() {
   const Graphics& graphics = Service<Graphics>();
   const size_t quality = static_cast<size_t>(graphics.edgeSmoothing);
   return fmt::format(
-      "=== RENDER PIPELINE ===\nDefault RP: SceneDrawer (forward)\n"
+      "=== RENDER PIPELINE ===\nDefault RP: <none — using built-in>\n"
       "Quality-level RP: <none — falls back to default>\nQuality level: {} ({})\n"
       "Current pipeline running: {}\n\n",
       quality, quality < kQualityNames.size() ? kQualityNames[quality] : "?",
-      graphics.isOpen() ? "SceneDrawer" : "<none>");
+      graphics.isOpen() ? "<built-in>" : "<none>");
 }
 
 }  // namespace

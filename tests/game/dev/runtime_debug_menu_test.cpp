@@ -44,6 +44,26 @@ TEST_F(RuntimeDebugMenuTest, FourQuickTapsInTheCornerOpenAPanelThatKeepsTouchesF
   EXPECT_FALSE(menu.IsVisible());
 }
 
+TEST_F(RuntimeDebugMenuTest, TheReportSaysWhatTheDriverToldAndUnknownWhereNothingWasAsked) {
+  Capture();
+  menu.RefreshDiagnostics();
+  const GraphicsInfo gpu = Service<Graphics>().info();
+  EXPECT_THAT(gpu.version, StartsWith(gpu.api));
+  EXPECT_THAT(menu.diagnosticText(), AllOf(HasSubstr("\nGraphics API: " + gpu.api + "\n"),
+                                           HasSubstr("\nColor space: Gamma\n"),
+                                           HasSubstr("\nDefault RP: <none — using built-in>\n"),
+                                           HasSubstr("\nCurrent pipeline running: <built-in>\n")));
+
+  // No window, and no graphics.
+  Service<Graphics>().Close();
+  menu.RefreshDiagnostics();
+  EXPECT_THAT(
+      menu.diagnosticText(),
+      AllOf(HasSubstr("\nGPU: unknown (unknown)\nGraphics API: unknown\nRAM: "),
+            HasSubstr(" / VRAM: unknown\nColor space: unknown\nScreen: unknown @ unknown\n\n"),
+            HasSubstr("\nCurrent pipeline running: <none>\n")));
+}
+
 TEST_F(RuntimeDebugMenuTest, BrokenShadersAreCountedListedAndReplacedInCopies) {
   menu.isSupported = [](const Shader& shader) { return shader.name != "Foil"; };
   const MaterialPtr foil = Material::Create("Foil");

@@ -61,6 +61,17 @@ void RenderTarget::Read(Picture& picture) const {
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 }
 
+bool RenderTarget::EncodesSrgb() const {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  GLint encoding = GL_LINEAR;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  return encoding == GL_SRGB;
+}
+
 void RenderTarget::Create() {
   glGenFramebuffers(1, &framebuffer_);
   Bind();

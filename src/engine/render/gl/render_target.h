@@ -24,6 +24,8 @@ class RenderTarget {
   /// Copies the colours into a rectangle of the framebuffer bound for drawing.
   void CopyTo(glm::ivec2 corner, glm::ivec2 size) const;
   void Read(Picture& picture) const;
+  /// The driver's word on whether colours written into it are turned into sRGB.
+  bool EncodesSrgb() const;
 
   glm::ivec2 size() const { return size_; }
   Kind kind() const { return kind_; }
