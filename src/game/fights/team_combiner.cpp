@@ -189,7 +189,7 @@ void TeamCombiner::Close(bool immediate) {
   SetRoomCreator::Instance().ActiveSetRoom()->ShowRoomItems(false);
   container_->HideSpots();
   if (!choicePhase_) return;
-  Eye::Instance().DoCamera(choicePhase_->phaseView, kCameraSeconds, Ease::Linear, immediate);
+  Eye::Instance().DoCamera(choicePhase_->PhaseView(), kCameraSeconds, Ease::Linear, immediate);
   choicePhase_->ShowContainer();
 }
 

@@ -91,7 +91,7 @@ bool ChoicePhase::AimHint() {
 
 void ChoicePhase::Select(const Egg& egg) {
   hint.HideTutorial();
-  epicBubble->Show(egg.epicPercent);
+  epicBubble->Show(egg.EpicPercent());
   if (!std::exchange(isButtonShowed_, true)) phaseScreen_->ShowButton();
 }
 

@@ -28,6 +28,9 @@ class ChoicePhase : public Component, public ILevelPhase {
   void Play() override;
   void End() override;
 
+  /// Where the camera looks at the heap; team building brings it back here.
+  Ref<Camera> PhaseView() const { return phaseView; }
+
   /// The whole heap, for the screens that take its place.
   void ShowContainer();
   void HideContainer();

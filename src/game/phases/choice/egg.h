@@ -37,6 +37,7 @@ class Egg : public Component, public IChooseable {
 
   void Initialize(int id, std::shared_ptr<ModelInfo> model);
   void InitializeEpicPercent(float percent) { epicPercent = percent; }
+  float EpicPercent() const { return epicPercent; }
   RigidBody* rigidBody() const;
 
   Node* Transform() const override { return node(); }
