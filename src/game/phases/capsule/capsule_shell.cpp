@@ -7,7 +7,7 @@ namespace eggshelf {
 
 void CapsuleShell::UpdateAnimationTime(float addTime) {
   currentAnimationTime_ = Clamp01(currentAnimationTime_ + addTime);
-  animator->SetFloat("time", currentAnimationTime_);
+  animator->SetFloat(TimeHash, currentAnimationTime_);
   TimeChanged(currentAnimationTime_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,9 @@ class CapsuleShell : public Component {
   void HideObjectsAfterOpen();
 
  private:
+  /// The animator's float, named once rather than on every step of a hold.
+  static inline const std::string TimeHash = "time";
+
   virtual void TimeChanged(float time) = 0;
 
   float currentAnimationTime_ = 0;

@@ -181,7 +181,7 @@ Sequence HoldCapsulePhase::GetLoot() {
   MakeToy();
   co_await Seconds(openRotateDuration);
   linkModel_->node()->SetActive(true);
-  for (const Ref<LinkModelPart>& part : linkModel_->useableParts) {
+  for (const Ref<LinkModelPart>& part : linkModel_->UseableParts()) {
     smoothLinkedModelScale ? part->ToDropScaleSmooth() : part->ToDropScale();
     part->node()->SetPosition(Shell().toysPoint->position());
   }

@@ -6,7 +6,7 @@
 namespace eggshelf {
 
 void RocketCapsule::Open() {
-  animator->SetTrigger("open");
+  animator->SetTrigger(OpenHash);
   wickController->SetFillAmount(0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/phases/capsule/capsule_shell.h"
 
 namespace eggshelf {
@@ -15,6 +17,8 @@ class RocketCapsule : public CapsuleShell {
   void Open();
 
  private:
+  static inline const std::string OpenHash = "open";
+
   void TimeChanged(float time) override;
 };
 
