@@ -51,7 +51,7 @@ void FightSpot::InitializeFighter(std::shared_ptr<ModelInfo> info, SpritePtr sta
   model_->GroupAsCompleted(true);
   model_->ResetScaleableTransform();
   Node* toy = HelpFunctions::ResetLocalTransform(model_->node());
-  if (model_->inverseRotateInFightSpot) toy->Rotate(180.f * kUp);
+  if (model_->InverseRotateInFightSpot()) toy->Rotate(180.f * kUp);
   toy->SetLocalScale(scaleUpMultip * size);
   touchArea->SetLocalScale(size);
 

@@ -185,7 +185,7 @@ void FinishGameCommand::CarryToyToShelf() {
   const Node* place = targetShelfItem_->node();
   const Vec3 end = place->position();
   tween::Rotate(toy, place->rotation(), kFlightSeconds);
-  tween::LocalMove(linkModel_->scaleablePart, kZero, kFlightSeconds / 2);
+  tween::LocalMove(linkModel_->ScaleablePart(), kZero, kFlightSeconds / 2);
   tween::MoveX(toy, end.x, kFlightSeconds).Ease(Ease::InOutSine);
   tween::MoveZ(toy, end.z, kFlightSeconds).Ease(Ease::InOutSine);
   tween::MoveY(toy, end.y, kFlightSeconds).Ease(Ease::InOutCubic);

@@ -44,6 +44,11 @@ class LinkModel : public Component {
   /// The parts that connected as they were let go, in that order.
   std::vector<Ref<LinkModelPart>> installedParts;
 
+  const std::vector<LinkPair>& CorrectPairs() const { return correctPairs; }
+  const std::vector<Ref<LinkModelPart>>& UseableParts() const { return useableParts; }
+  Ref<Node> ScaleablePart() const { return scaleablePart; }
+  /// Whether it stands the other way round on a fight spot.
+  bool InverseRotateInFightSpot() const { return inverseRotateInFightSpot; }
   /// What the animator moves. Whatever is stuck on the toy goes under it.
   Node* AnimatorBody() const;
   /// Null for a part of another toy.

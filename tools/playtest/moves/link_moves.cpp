@@ -10,7 +10,7 @@ namespace {
 /// Carries any part that lies ready to its ghost, so that parts also come before their carriers.
 Sequence PlaceAPart(Robot& robot, Ref<LinkPhase> phase) {
   std::vector<LinkPair> loose;
-  for (const LinkPair& pair : phase->linkModel->correctPairs) {
+  for (const LinkPair& pair : phase->linkModel->CorrectPairs()) {
     const LinkModelPart& part = *pair.linkPart;
     if (!part.IsInAim() && part.node()->layer == Layer::Choose) loose.push_back(pair);
   }

@@ -84,7 +84,7 @@ void SpringUp(Node* node, float delay) {
 
 /// Has the hint's hand carry the first loose part to its ghost; false when none is loose.
 bool AimHint(const LinkPhase& phase) {
-  const auto& pairs = phase.linkModel->correctPairs;
+  const auto& pairs = phase.linkModel->CorrectPairs();
   const auto loose =
       std::ranges::find_if(pairs, [](const LinkPair& pair) { return !pair.linkPart->IsInAim(); });
   if (loose == pairs.end()) return false;
@@ -114,7 +114,7 @@ void BuildLinkPhase(Node* root) {
   };
   phase->hint.aim = [phase] { return AimHint(*phase); };
   SpringUp(AddToyStand(root, palette), 0.15f);
-  phase->OnToyPlaced.Subscribe(phase, [](LinkModel* toy) { SpringUp(toy->scaleablePart, 0.4f); });
+  phase->OnToyPlaced.Subscribe(phase, [](LinkModel* toy) { SpringUp(toy->ScaleablePart(), 0.4f); });
 }
 
 }  // namespace

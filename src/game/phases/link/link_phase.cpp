@@ -42,7 +42,7 @@ void LinkPhase::Play() {
   TakeToy();
   Sound::Instance().LinkPhaseStart();
   // The parts leave the toy before it moves, so that they set out from where they were spilt.
-  partsContainer->InitializeParts(linkModel->useableParts, false);
+  partsContainer->InitializeParts(linkModel->UseableParts(), false);
   linkModel->node()->SetPosition(modelSpot->position());
   OnToyPlaced(linkModel);
   partLinker->Initialize(linkModel);

@@ -60,7 +60,7 @@ void PartLinker::Grip(Vec2 pointer) {
   }
   part->Grip();
   part->UpdateRotation(ghost->rotation());
-  for (const Ref<LinkModelPart>& other : linkModel_->useableParts) {
+  for (const Ref<LinkModelPart>& other : linkModel_->UseableParts()) {
     if (!other->IsInAim()) other->IgnoreRaycast();
   }
   OnGrip();
@@ -95,7 +95,7 @@ void PartLinker::Release() {
     partInGripProjection_->UnHightlight();
     OnUngrip();
   }
-  for (const Ref<LinkModelPart>& part : linkModel_->useableParts) {
+  for (const Ref<LinkModelPart>& part : linkModel_->UseableParts()) {
     if (!part->IsInAim()) part->UseRaycast();
   }
 }

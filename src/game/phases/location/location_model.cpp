@@ -37,7 +37,7 @@ void LocationModel::Created() {
 
 void LocationModel::InitializeReferences() {
   if (!linkModel) linkModel = node()->Get<LinkModel>();
-  if (!scaleBody) scaleBody = linkModel->scaleablePart;
+  if (!scaleBody) scaleBody = linkModel->ScaleablePart();
 }
 
 void LocationModel::InitializeOnSpot(LocationSpot* spot) {

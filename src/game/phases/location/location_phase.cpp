@@ -98,7 +98,7 @@ ModelSetType LocationPhase::TakeToy() {
 
 void LocationPhase::MoveToyToStand() {
   Node* toy = locationModel->node();
-  tween::LocalMove(locationModel->linkModel->scaleablePart, kZero, kOpeningSeconds);
+  tween::LocalMove(locationModel->linkModel->ScaleablePart(), kZero, kOpeningSeconds);
   tween::Scale(toy, modelTargetScale, kOpeningSeconds);
   tween::Move(toy, modelSpot->position(), kOpeningSeconds)
       .Ease(Ease::Linear)

@@ -67,9 +67,9 @@ void StickerPhase::TakeToy() {
   } else {
     linkModel_ = node()->GetInChildren<LinkModel>(Inactive::Include);
     linkModel_->node()->SetActive(true);
-    for (const LinkPair& pair : linkModel_->correctPairs) pair.HideProjection();
+    for (const LinkPair& pair : linkModel_->CorrectPairs()) pair.HideProjection();
   }
-  for (const Ref<LinkModelPart>& part : linkModel_->useableParts) {
+  for (const Ref<LinkModelPart>& part : linkModel_->UseableParts()) {
     // Stickers are fixed to the body, so from now on no part may swing on its joint.
     part->node()->SetParent(linkModel_->AnimatorBody());
     part->node()->layer = Layer::Default;
@@ -117,7 +117,7 @@ void StickerPhase::OnPick(UIStickerImage* picture) {
   Sound::Instance().StickerPick(true);
   hint.HideTutorial();
   std::vector<Ref<Node>> targets;
-  for (const auto& part : linkModel_->useableParts) targets.push_back(part->renderer()->node());
+  for (const auto& part : linkModel_->UseableParts()) targets.push_back(part->renderer()->node());
   activeSticker_->InitializeSticker(stickerId_, picture->stickerInfo(), targets);
   activeUIStickerImage_ = picture;
   stickerModel_->StopAnimation();
