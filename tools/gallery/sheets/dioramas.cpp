@@ -24,7 +24,7 @@ void DrawDioramas(Gallery& gallery) {
       if (!gallery.IsAskedFor(ToString(set.type))) continue;
       const auto build = [&](Node* root) {
         const Node* diorama = Instantiate(*Asset(DioramaTemplate(set)), root);
-        Node* spot = diorama->GetAllInChildren<LocationSpot>().back()->linkPoint;
+        Node* spot = diorama->GetAllInChildren<LocationSpot>().back()->LinkPoint();
         AddModel(spot, set.toys.front().model)->SetLocalScale(location_stage::kToyScale);
       };
       sheet.Add(set.name, build, {.tilt = 24, .frame = frame, .backdrop = set.palette.backdrop});

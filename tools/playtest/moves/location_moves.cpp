@@ -20,7 +20,7 @@ Sequence PlaceToy(Robot& robot, Ref<LocationPhase> phase) {
     co_await robot.TapElement(screen->nextButton->node());
     co_return;
   }
-  const auto& spots = GameStash::Get().location->locationSpots;
+  const auto& spots = GameStash::Get().location->LocationSpots();
   const LocationSpot* spot = spots[robot.random.Range(0, static_cast<int>(spots.size()))];
   const Vec3 finger = spot->magniteCenter->position() - phase->objectDragger->gripOffset;
   co_await robot.Drag(Robot::ScreenPoint(phase->locationModel->node()->TransformPoint(kUp)),

@@ -33,6 +33,8 @@ class Location : public Component {
   std::vector<Ref<LocationSpot>> locationSpots;
   std::vector<Ref<LocationModel>> modelsInLocation;
 
+  const std::vector<Ref<LocationSpot>>& LocationSpots() const { return locationSpots; }
+
   /// Numbers the spots in the order of the tree.
   void Initialize(ModelSetType type);
   /// Stands each toy on the spot of its number.

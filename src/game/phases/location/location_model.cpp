@@ -42,7 +42,7 @@ void LocationModel::InitializeReferences() {
 
 void LocationModel::InitializeOnSpot(LocationSpot* spot) {
   InitializeReferences();
-  node()->SetPose(spot->linkPoint->pose());
+  node()->SetPose(spot->LinkPoint()->pose());
   node()->SetParent(spot->node());
   if (scaleBody) {
     scaleBody->SetLocalPosition(kZero);
@@ -109,8 +109,8 @@ void LocationModel::MagniteToAim(LocationSpot* spot) {
   LeaveSpot();
   OnModelInAimPlaced(spot);
   magnitedTo_ = spot;
-  TurnTo(spot->aimPoint->rotation(), kTurnSeconds);
-  magniteTweener_ = tween::Move(node(), spot->aimPoint->position(), kAimSeconds);
+  TurnTo(spot->AimPoint()->rotation(), kTurnSeconds);
+  magniteTweener_ = tween::Move(node(), spot->AimPoint()->position(), kAimSeconds);
 }
 
 void LocationModel::UnMagnite() {
@@ -124,11 +124,11 @@ void LocationModel::MagniteToLink(LocationSpot* spot) {
   SpotNumber = spot->SpotNumber();
   magnitedTo_ = installedTo_ = spot;
   spot->SetAsUsed();
-  TurnTo(spot->linkPoint->rotation(), kLandingSeconds);
+  TurnTo(spot->LinkPoint()->rotation(), kLandingSeconds);
   tween::DelayedCall(this, kJumpShare * kLandingSeconds, [this] { linkModel->JumpDown(); });
   tween::Float(this, 0, 1, kLandingSeconds,
                [this, from = node()->position()](float share) {
-                 node()->SetPosition(Lerp(from, installedTo_->linkPoint->position(), share));
+                 node()->SetPosition(Lerp(from, installedTo_->LinkPoint()->position(), share));
                })
       .Ease(Ease::Linear)
       .OnComplete(this, [this] { Land(); });

@@ -46,7 +46,7 @@ void LocationPhase::Play() {
   const ModelSetType setType = TakeToy();
   MoveToyToStand();
   CreateLocation(setType);
-  objectDragger->InitializeSpots(activeLocation_->locationSpots);
+  objectDragger->InitializeSpots(activeLocation_->LocationSpots());
   locationModel->OnModelGripped.Subscribe(this, &LocationPhase::OnGripped);
   locationModel->OnModelInAimPlaced.Subscribe(this, &LocationPhase::OnAimed);
   locationModel->OnModelAimExit.Subscribe(this, [this](LocationSpot*) { StopMarker(); });

@@ -14,6 +14,9 @@ class LocationSpot : public Component, public HasGuides {
   Ref<Node> magniteCenter;
   float magniteRadius = 0.5f;
 
+  Ref<Node> LinkPoint() const { return linkPoint; }
+  Ref<Node> AimPoint() const { return aimPoint; }
+
   void Initialize(int spotNumber) { spotNumber_ = spotNumber; }
   int SpotNumber() const { return spotNumber_; }
 
