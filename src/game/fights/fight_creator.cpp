@@ -247,8 +247,8 @@ void FightCreator::AcceptReward(int amount, const char* source) {
 }
 
 void FightCreator::Pay(int amount, int coinCount) {
-  CurencySpawner::Instance().SpawnCoinsToStash(CurrencyType::FortuneWheel, fightWinScreen_->moneyRT,
-                                               coinCount,
+  CurencySpawner::Instance().SpawnCoinsToStash(CurrencyType::FortuneWheel,
+                                               fightWinScreen_->MoneyRT(), coinCount,
                                                PlayerData::Instance().money.Value + amount);
 }
 

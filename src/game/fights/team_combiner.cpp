@@ -65,8 +65,8 @@ void TeamCombiner::Setup() {
 
 void TeamCombiner::PrepareSave() {
   PlayerData& player = PlayerData::Instance();
-  if (std::ssize(player.team.Value) < container_->spotsCount) {
-    player.team.Value.resize(container_->spotsCount);
+  if (std::ssize(player.team.Value) < container_->SpotsCount()) {
+    player.team.Value.resize(container_->SpotsCount());
     player.team.Save();
   }
 

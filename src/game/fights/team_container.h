@@ -26,6 +26,7 @@ class TeamContainer : public Component {
   float shakeDuration = 0.3f;  // seconds
 
   const std::vector<Ref<TeamSpot>>& Spots() const { return spots_; }
+  int SpotsCount() const { return spotsCount; }
   bool IsSpotsCreated() const { return !spots_.empty(); }
   int CountOfFreeSpots() const;
 

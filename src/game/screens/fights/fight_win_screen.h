@@ -25,6 +25,9 @@ class FightWinScreen : public FadingScreen {
   /// `immediate` only gives the count-up its goal; otherwise the label jumps to it with a pop.
   void UpdateMoneyReward(int moneyCount, bool immediate);
 
+  /// Where the reward's coins start their flight.
+  const Ref<Node>& MoneyRT() const { return moneyRT; }
+
   void InitializeWidget(int stepsCount, int currentStep) {
     progressWidget->InitializeWidget(stepsCount, currentStep);
   }
