@@ -49,7 +49,7 @@ void QKManager::Log(const std::string& message) const {
   if (config.kitLogging) eggshelf::Log("[QuorKit] {}", message);
 }
 
-Component& QKManager::uiManager() {
+Component& QKManager::UIManager() {
   if (!uiManager_) {
     Node* node = CreateNode("[QuorKit]");
     Scene::Current().KeepOnReload(node);

@@ -35,7 +35,7 @@ class QKManager {
   void Log(const std::string& message) const;
 
   /// Runs the kit's sequences, on a node that outlives every reload.
-  Component& uiManager();
+  Component& UIManager();
 
   QuorKitConfig config;
   QKRuntimeInfo runtimeInfo;

@@ -76,7 +76,7 @@ void CrossPromoService::StartVideo(const Line& line) {
   QuorKit::trackEvent("cross_show", line.AppTitle, line.ExternalId);
   KitLog(fmt::format("[CrossPromo] Show: {} - {}", line.AppTitle, line.ExternalId));
   if (line.HasCatalog) QuorKit::trackEvent("catalogue_offer", kCataloguePlacement);
-  QKManager::Instance().uiManager().StartSequence(TrackImpression(line.ImpressionUrl));
+  QKManager::Instance().UIManager().StartSequence(TrackImpression(line.ImpressionUrl));
 }
 
 void CrossPromoService::Hide() {
@@ -106,7 +106,7 @@ void CrossPromoService::Click() {
   isClickProcessing_ = true;
   const std::string clickId = GenerateClickId();
   QuorKit::trackEvent("cross_click_id", clickId, line.ExternalId);
-  QKManager::Instance().uiManager().StartSequence(
+  QKManager::Instance().UIManager().StartSequence(
       ClickRoutine(url::WithQuery(line.ClickUrl, "click_id", clickId), line));
 }
 

@@ -52,7 +52,7 @@ void CrossPromoService::Init() {
   if (!url::IsPrivate(endpoint)) {
     return HandleError("The promotion endpoint must be https, or http to the loopback address.");
   }
-  Kit().uiManager().StartSequence(InitRoutine());
+  Kit().UIManager().StartSequence(InitRoutine());
 }
 
 Sequence CrossPromoService::InitRoutine() {
