@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class CrossPromoService : public Object {
  public:
   static constexpr size_t kMaxResponseBytes = 256 << 10;
   static constexpr size_t kMaxCreativeBytes = 16 << 20;
+  /// All the creatives kept in the data folder together, whatever the server names.
+  static constexpr uintmax_t kMaxCachedBytes = 64 << 20;
 
   static CrossPromoService& Instance();
 
@@ -45,10 +48,13 @@ class CrossPromoService : public Object {
   Sequence ClickRoutine(std::string clickUrl, Line line);
 
   static std::string GetUrl();
-  std::string GetCachedExternalIds();
+  static std::string GetCachedExternalIds();
   bool ReadLines(const std::string& responseData);
-  static void RemoveCachedCreatives(bool checkPreviousSaving, const std::string& externalId);
+  /// Deletes the creatives that an earlier version of the game kept, or else the one of that name.
+  static void RemoveCachedCreatives(bool checkPreviousSaving, const std::string& localName);
   void UpdateCachedCreatives();
+  /// The bytes that the creatives in the data folder take, whatever their kind.
+  static uintmax_t CachedBytes();
   void CheckAppInstalledAndCachedCreatives();
   /// The lines of each app, in the order in which the apps first appear.
   std::vector<std::vector<Line*>> LinesByApp();
@@ -66,7 +72,6 @@ class CrossPromoService : public Object {
   bool isClickProcessing_ = false;
   std::vector<Line> lines_;
   int currentLine_ = -1;
-  std::vector<std::string> cachedExternalIds_;
   Ref<Node> box_;
   Ref<Button> button_;
   Ref<VideoPlayer> videoPlayer_;

@@ -32,6 +32,13 @@ std::vector<std::string> NamesAfter(std::string_view prefix) {
   return names;
 }
 
+/// The names of the creatives' files in the data folder, whatever their kind.
+std::vector<std::string> CreativeNames() {
+  std::vector<std::string> names = NamesAfter(CrossPromoResponse::kCreativePrefix);
+  for (std::string& name : names) name.insert(0, CrossPromoResponse::kCreativePrefix);
+  return names;
+}
+
 bool IsCached(const CrossPromoResponseLine* line) {
   std::error_code unusableName;
   return is_regular_file(DataFolder() / line->GetLocalName(), unusableName);
@@ -96,13 +103,13 @@ std::string CrossPromoService::GetUrl() {
 }
 
 std::string CrossPromoService::GetCachedExternalIds() {
-  cachedExternalIds_.clear();
+  std::vector<std::string> cachedExternalIds;
   for (const FilePath name : NamesAfter(CrossPromoResponse::kCreativePrefix)) {
     if (name.extension() == CrossPromoResponse::kVideoExtension) {
-      cachedExternalIds_.push_back(name.stem());
+      cachedExternalIds.push_back(name.stem());
     }
   }
-  return cachedExternalIds_.empty() ? "" : ToJson(cachedExternalIds_);
+  return cachedExternalIds.empty() ? "" : ToJson(cachedExternalIds);
 }
 
 Sequence CrossPromoService::ProcessingCrossPromoResponse(std::string responseData) {
@@ -135,16 +142,24 @@ bool CrossPromoService::ReadLines(const std::string& responseData) try {
 
 void CrossPromoService::UpdateCachedCreatives() {
   if (lines_.empty()) return;
-  for (const std::string& id : cachedExternalIds_) {
-    if (std::ranges::count(lines_, id, &Line::ExternalId) == 0) RemoveCachedCreatives(false, id);
+  // A creative that no line shows any more only takes room, whatever its kind.
+  for (const std::string& name : CreativeNames()) {
+    if (std::ranges::count(lines_, name, &Line::GetLocalName) == 0) {
+      RemoveCachedCreatives(false, name);
+    }
+  }
+  // What the answer lists first is kept first, within the bound.
+  const std::vector<std::vector<Line*>> apps = LinesByApp();
+  for (auto app = apps.rbegin(); app != apps.rend() && CachedBytes() > kMaxCachedBytes; ++app) {
+    for (const Line* line : *app) RemoveCachedCreatives(false, line->GetLocalName());
   }
 }
 
 void CrossPromoService::RemoveCachedCreatives(bool checkPreviousSaving,
-                                              const std::string& externalId) try {
+                                              const std::string& localName) try {
   const FilePath folder = DataFolder();
   if (!checkPreviousSaving) {
-    remove(folder / Line{.ExternalId = externalId, .CreativeType = "video"}.GetLocalName());
+    remove(folder / localName);
     return;
   }
   for (const std::string& name : NamesAfter(kOldCreativePrefix)) {
@@ -152,6 +167,16 @@ void CrossPromoService::RemoveCachedCreatives(bool checkPreviousSaving,
   }
 } catch (const std::exception& error) {
   HandleError(fmt::format("Removing creatives from cache exception {}", error.what()));
+}
+
+uintmax_t CrossPromoService::CachedBytes() {
+  uintmax_t bytes = 0;
+  for (const std::string& name : CreativeNames()) {
+    std::error_code notAFile;
+    const uintmax_t size = file_size(DataFolder() / name, notAFile);
+    if (!notAFile) bytes += size;
+  }
+  return bytes;
 }
 
 std::vector<std::vector<CrossPromoResponseLine*>> CrossPromoService::LinesByApp() {
@@ -174,6 +199,13 @@ Sequence CrossPromoService::DownloadCrossPromoCreatives() {
   for (const std::vector<Line*>& app : LinesByApp()) {
     const Line& line = *app.front();
     if (IsCached(&line)) continue;
+    // Decided before a byte arrives, as a size that the server claims may lie: there must be room
+    // for the longest creative that a transfer lets through.
+    if (CachedBytes() + kMaxCreativeBytes > kMaxCachedBytes) {
+      HandleError(fmt::format("[DownloadCrossPromoCreatives] No room in the cache. Line: {}",
+                              line.CreativeUrl));
+      continue;
+    }
     const HttpRequest request(line.CreativeUrl,
                               {.timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxCreativeBytes});
     co_await Until([&] { return request.done(); });

@@ -156,6 +156,53 @@ TEST_F(CrossPromoTest, APromotionIsFetchedCachedShownAndClicked) {
   EXPECT_THAT(Cache(), ElementsAre("crosspromo_b.mp4", "crosspromo_c.mp4"));
 }
 
+TEST_F(CrossPromoTest, AServerNamingNewAppsEveryRunNeverFillsTheDisk) {
+  pages["/big"] = std::string(CrossPromoService::kMaxCreativeBytes * 7 / 8, 'x');
+  const auto newApp = [](int run, int number) {
+    return CrossPromoResponseLine{.ExternalId = fmt::format("new{}-{}", run, number),
+                                  .CreativeType = number % 2 == 1 ? "video" : "image"};
+  };
+  // An earlier version of the game kept whatever it was sent, more than the bound allows.
+  WriteFile(TempFolder() / "crosspromo_shown0.mp4", pages["/video"]);
+  for (int number = 1; number <= 5; ++number) {
+    WriteFile(TempFolder() / newApp(0, number).GetLocalName(), pages["/big"]);
+  }
+
+  for (int run = 0; run < 3; ++run) {
+    const std::string shown = fmt::format("shown{}", run);
+    std::vector<Json> lines{Line(shown)};
+    for (int number = 1; number <= 7; ++number) {
+      const CrossPromoResponseLine app = newApp(run, number);
+      lines.push_back(Line(app.ExternalId,
+                           {{"creative_url", host + "/big"}, {"creative_type", app.CreativeType}}));
+    }
+    std::vector<std::string> cachedVideos;
+    for (const FilePath name : Cache()) {
+      if (name.extension() == ".mp4") {
+        cachedVideos.push_back(
+            name.stem().string().substr(CrossPromoResponse::kCreativePrefix.size()));
+      }
+    }
+    RestartWorld();
+    LaunchWith(lines);
+
+    // The request still names only cached videos, and only this answer's apps are kept.
+    EXPECT_EQ(Requests("/promo/v1").back().body,
+              cachedVideos.empty() ? "" : Json(cachedVideos).dump());
+    uintmax_t kept = 0;
+    for (const std::string& name : Cache()) {
+      kept += file_size(TempFolder() / name);
+      EXPECT_THAT(name, AnyOf(StartsWith("crosspromo_" + shown),
+                              StartsWith(fmt::format("crosspromo_new{}-", run))));
+    }
+    EXPECT_LE(kept, CrossPromoService::kMaxCachedBytes);
+    EXPECT_THAT(TakeEvents(),
+                Contains(StartsWith("qk_exception|[DownloadCrossPromoCreatives] No room")));
+    ShowBox();
+    EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("cross_show|App {}|{}", shown, shown)));
+  }
+}
+
 TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
   pages["/huge"] = std::string(CrossPromoService::kMaxCreativeBytes + 1, 'x');
   std::vector<Json> lines{Line("../evil"), Line(".dot"), Line(""), 7};
