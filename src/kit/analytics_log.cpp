@@ -19,7 +19,9 @@ std::string ToLine(const AnalyticsEvent& event, double time) {
                               {"extra2", event.extra2.substr(0, kMaxTextBytes)},
                               {"tag", event.tag}};
   if (!event.context.empty()) json["context"] = event.context;
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  // Written as ASCII: every control character, also those past ASCII, is escaped, so that a text
+  // from a server keeps to its line and cannot steer a terminal, and any reader gets it back whole.
+  return json.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
 void DropOlderLines(const std::filesystem::path& file) {

@@ -138,7 +138,7 @@ void RuntimeDebugMenu::CountRenderersAndShaders(std::string& report) const {
 
 void RuntimeDebugMenu::LogAllRenderers() {
   const std::vector<Renderer*> renderers = Renderer::All();
-  std::string lines;
+  std::vector<std::string> lines;
   for (const Renderer* renderer : renderers) {
     std::vector<std::string> slots;
     for (const auto& material : renderer->sharedMaterials) {
@@ -146,10 +146,11 @@ void RuntimeDebugMenu::LogAllRenderers() {
       if (IsBroken(material.get())) slots.back() += " [UNSUPPORTED]";
     }
     if (slots.empty()) slots.push_back("<no materials>");
-    lines +=
-        fmt::format("\n  {} : {}", GetHierarchyPath(renderer->node()), fmt::join(slots, " | "));
+    lines.push_back(
+        fmt::format("\n  {} : {}", GetHierarchyPath(renderer->node()), fmt::join(slots, " | ")));
   }
-  Log("[DebugMenu] {} renderers:{}", renderers.size(), lines);
+  // Joined in the log line, not handed to it as one text, whose line breaks it would escape.
+  Log("[DebugMenu] {} renderers:{}", renderers.size(), fmt::join(lines, ""));
 }
 
 void RuntimeDebugMenu::LogUnsupportedShaders() {

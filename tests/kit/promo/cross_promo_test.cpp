@@ -69,11 +69,12 @@ class CrossPromoTest : public KitTest {
       const std::lock_guard lock(mutex);
       pages["/promo/v1"] = response;
     }
-    StartKit(Json{{"promoEndpoint", host},
-                  {"quorPromoEnabled", 1},
-                  {"quorPromoIdleTimeSecond", 1},
-                  {"installedApps", {"mine://"}}}
-                 .dump());
+    Json config{{"promoEndpoint", host},
+                {"quorPromoEnabled", 1},
+                {"quorPromoIdleTimeSecond", 1},
+                {"installedApps", {"mine://"}}};
+    config.update(settings);
+    StartKit(config.dump());
     player = AddPromoBox(Canvas::AddToScreen(CreateNode("Interface"))->node(), anchor::kCenter, {})
                  ->GetInChildren<VideoPlayer>(Inactive::Include);
     Await([] { return CrossPromoService::Instance().IsInitialized(); });
@@ -103,6 +104,7 @@ class CrossPromoTest : public KitTest {
     return names;
   }
 
+  Json settings = Json::object();  ///< More of the kit's configuration.
   std::mutex mutex;
   std::map<std::string, std::string> pages;
   std::map<std::string, std::vector<httplib::Request>> requests;
@@ -221,6 +223,44 @@ TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
   Await([&] { return events.back().name == "qk_exception"; });
   EXPECT_EQ(Requests("/click").size(), 1u);
   EXPECT_EQ(Service<Application>().lastOpenedUrl(), "");
+}
+
+TEST_F(CrossPromoTest, TextFromTheServerKeepsToItsLineInTheLogAndTheAnalytics) {
+  const std::string title = "Tricky\x1b[2J\nApp \u00fcn\u00ef\u2603";
+  pages["/seen"] = "\x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff";
+  settings["kitLogging"] = true;
+  LaunchWith({Line("a", {{"app_title", title}}), Line("bad\x1b[31m\nid")});
+  ShowBox();
+  Await([&] { return Matches(Contains(HasSubstr("[CrossPromo]: ")))(messages); });
+
+  const auto isPlain = [](const std::string& text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7f; }) &&
+           text.find("\xc2\x9b") == text.npos && text.find('\xff') == text.npos;
+  };
+  EXPECT_THAT(messages, Each(Truly(isPlain)));
+  EXPECT_THAT(
+      messages,
+      Contains(R"([QuorKit] [CrossPromo]: \x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff)"));
+  EXPECT_THAT(messages, Contains(HasSubstr(R"(Show: Tricky\x1b[2J\nApp ünï☃ - a)")));
+  EXPECT_THAT(messages, Contains(HasSubstr(R"(unusable id "bad\u001b[31m\nid")")));
+  // The game's own line breaks stay.
+  Log("A message\nof {} lines", "two\n");
+  EXPECT_EQ(messages.back(), "A message\nof two\\n lines");
+
+  // Each event is one line of ASCII, which gives the text back whole.
+  std::vector<Json> analytics;
+  const std::string file = ReadFile(TempFolder() / "analytics.jsonl");
+  for (const auto line : std::views::split(file, '\n')) {
+    const std::string text(line.begin(), line.end());
+    if (text.empty()) continue;
+    EXPECT_TRUE(std::ranges::all_of(text, [](unsigned char c) { return c >= 0x20 && c < 0x7f; }))
+        << text;
+    analytics.push_back(Json::parse(text));
+  }
+  const auto shown = std::ranges::find(analytics, Json("cross_show"),
+                                       [](const Json& event) { return event["event"]; });
+  ASSERT_NE(shown, analytics.end());
+  EXPECT_EQ((*shown)["extra1"], title);
 }
 
 TEST_F(CrossPromoTest, ACreativeIsNeverTakenForAPlaylist) {
