@@ -69,7 +69,8 @@ void HttpRequest::Run(const std::stop_token& stop) {
   const CURLcode result = Transfer(easy, stop);
   long status = 0;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-  if (result == CURLE_WRITE_ERROR) {
+  isTooLong_ = result == CURLE_WRITE_ERROR;
+  if (isTooLong_) {
     error_ = fmt::format("The answer is longer than {} bytes", options_.maxBytes);
   } else if (result != CURLE_OK) {
     error_ = curl_easy_strerror(result);

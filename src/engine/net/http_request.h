@@ -27,6 +27,8 @@ class HttpRequest {
   const std::string& error() const { return error_; }
   /// Once done: the whole answer, or nothing after an error.
   const std::string& body() const { return body_; }
+  /// Once done: the answer was cut off at `maxBytes`.
+  bool isTooLong() const { return isTooLong_; }
 
  private:
   void Run(const std::stop_token& stop);
@@ -36,6 +38,7 @@ class HttpRequest {
   const HttpOptions options_;
   std::string body_;
   std::string error_;
+  bool isTooLong_ = false;
   std::atomic<bool> done_ = false;
   std::jthread worker_;  // Last, so that it is joined before the rest goes.
 };

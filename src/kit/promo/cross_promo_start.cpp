@@ -199,16 +199,25 @@ Sequence CrossPromoService::DownloadCrossPromoCreatives() {
   for (const std::vector<Line*>& app : LinesByApp()) {
     const Line& line = *app.front();
     if (IsCached(&line)) continue;
-    // Decided before a byte arrives, as a size that the server claims may lie: there must be room
-    // for the longest creative that a transfer lets through.
-    if (CachedBytes() + kMaxCreativeBytes > kMaxCachedBytes) {
+    // The transfer stops at the room that is left, whatever size the server claims, and nothing
+    // is written before the whole creative is in hand.
+    const uintmax_t room = kMaxCachedBytes - std::min(CachedBytes(), kMaxCachedBytes);
+    const auto noRoom = [&] {
       HandleError(fmt::format("[DownloadCrossPromoCreatives] No room in the cache. Line: {}",
                               line.CreativeUrl));
+    };
+    if (room == 0) {
+      noRoom();
       continue;
     }
+    const size_t maxBytes = std::min<uintmax_t>(kMaxCreativeBytes, room);
     const HttpRequest request(line.CreativeUrl,
-                              {.timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxCreativeBytes});
+                              {.timeoutSeconds = kTimeoutSeconds, .maxBytes = maxBytes});
     co_await Until([&] { return request.done(); });
+    if (request.isTooLong() && maxBytes < kMaxCreativeBytes) {
+      noRoom();
+      continue;
+    }
     if (request.body().empty()) {
       Kit().Log(fmt::format("Download error: {}. (external_id: {}, creative_url: {}).",
                             request.error().empty() ? "False" : "True", line.ExternalId,
