@@ -61,17 +61,22 @@ void Preferences::EndFrame() {
 }
 
 void Preferences::Commit() {
-  if (!file_ || changed_.empty()) return;
-  try {
-    file_->Store(values_, changed_);
+  if (!file_) return;
+  if (!changed_.empty()) {
+    try {
+      file_->Store(values_, changed_);
+    } catch (const Error& error) {
+      framesToRetry_ = kFramesBetweenRetries;
+      if (!std::exchange(isFailing_, true)) {
+        LogError("The game cannot be saved in {} ({}); trying again", file_->path().string(),
+                 error.what());
+      }
+      return;
+    }
     changed_.clear();
     if (std::exchange(isFailing_, false)) Log("The game is being saved again");
-  } catch (const Error& error) {
-    framesToRetry_ = kFramesBetweenRetries;
-    if (std::exchange(isFailing_, true)) return;
-    LogError("The game cannot be saved in {} ({}); trying again", file_->path().string(),
-             error.what());
   }
+  ++commits_;
 }
 
 }  // namespace eggshelf

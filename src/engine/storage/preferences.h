@@ -33,6 +33,10 @@ class Preferences {
   void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
   void DeleteKey(const std::string& key);
 
+  /// How often the file has been brought up to date. All that was written before this was read is
+  /// on disk once it has grown; in memory it never does.
+  int Commits() const { return commits_; }
+
  private:
   void EndFrame();
   void Commit();
@@ -42,6 +46,7 @@ class Preferences {
   std::set<std::string> changed_;
   bool isFailing_ = false;
   int framesToRetry_ = 0;
+  int commits_ = 0;
 };
 
 }  // namespace eggshelf

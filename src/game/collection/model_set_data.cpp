@@ -7,6 +7,7 @@
 
 #include "game/save/game_stash.h"
 #include "game/save/player_data.h"
+#include "game/stickers/saved_stickers.h"
 #include "kit/quor_kit.h"
 
 namespace eggshelf {
@@ -188,7 +189,7 @@ void ModelSetData::CheckForSavedModels(int openedKeepers) {
 
 void ModelSetData::ClearSavedData() {
   PlayerData& player = PlayerData::Instance();
-  Store(player.savedStickers, {});
+  DropSavedStickers([](const saved::SavedSticker&) { return true; });
   Store(player.items, {});
   Store(player.level, 1);
   OnSavedDataCleared();

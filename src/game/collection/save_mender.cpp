@@ -4,6 +4,7 @@
 #include "game/collection/model_set_data.h"
 #include "game/save/player_data.h"
 #include "game/shelves/shelf_keeper_name.h"
+#include "game/stickers/saved_stickers.h"
 
 namespace eggshelf {
 namespace {
@@ -75,6 +76,7 @@ void MendSave(const ModelSetData& collection) {
   ReachAnEgg(save, collection.modelSetList);
   const int lastWall = std::max<int>(save.shelfKeepers.Value.size(), 1) - 1;
   if (Clamp(save.savedActiveSetRoom.Value, 0, lastWall)) save.savedActiveSetRoom.Save();
+  DropStrayStickers();
 }
 
 void UnlockWallsOfReachableSets(const ModelSetData& collection) {

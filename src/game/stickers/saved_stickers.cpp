@@ -1,5 +1,7 @@
 #include "game/stickers/saved_stickers.h"
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -55,22 +57,56 @@ Mat4 PlacementOf(const saved::SavedSticker& record) {
 
 }  // namespace
 
-SavedStickers SavedStickersOf(std::string_view toyName, int shelfId) {
+SavedStickers SavedStickersOf(std::string_view toyName, int shelfId, bool isDuplicate) {
   SavedStickers records;
   for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
-    if (record.modelName == toyName && record.shelfId == shelfId) records.push_back(record);
+    if (record.modelName == toyName && record.shelfId == shelfId &&
+        record.isDuplicate == isDuplicate) {
+      records.push_back(record);
+    }
   }
   return records;
 }
 
+size_t DropSavedStickers(const std::function<bool(const saved::SavedSticker&)>& isDropped) {
+  StoredValue<SavedStickers>& stickers = PlayerData::Instance().savedStickers;
+  std::set<int> meshes;
+  const size_t dropped = std::erase_if(stickers.Value, [&](const saved::SavedSticker& record) {
+    const bool drops = isDropped(record);
+    if (drops) meshes.insert(record.stickerMeshIndex);
+    return drops;
+  });
+  if (dropped == 0) return 0;
+  stickers.Save();
+  for (const saved::SavedSticker& record : stickers.Value) meshes.erase(record.stickerMeshIndex);
+  StickersMeshManager::RemoveStickers({meshes.begin(), meshes.end()});
+  return dropped;
+}
+
 void DropLeftoverStickers(std::string_view toyName, int shelfId) {
-  PlayerData& player = PlayerData::Instance();
-  const bool isOwned = player.Owns(toyName, shelfId);
-  const auto isLeftover = [&](const saved::SavedSticker& record) {
+  const bool isOwned = PlayerData::Instance().Owns(toyName, shelfId);
+  DropSavedStickers([&](const saved::SavedSticker& record) {
     return record.modelName == toyName && record.shelfId == shelfId &&
            (!isOwned || record.isDuplicate);
+  });
+}
+
+void DropStrayStickers() {
+  if (const size_t dropped = DropSavedStickers(&saved::SavedSticker::isDuplicate)) {
+    Log("[Save] {} stickers of a copy that was never chosen are dropped", dropped);
+  }
+  // Such as those of an older save put back in place.
+  const auto isLost = [](const saved::SavedSticker& record) {
+    return !StickersMeshManager::HasMesh(record.stickerMeshIndex);
   };
-  if (std::erase_if(player.savedStickers.Value, isLeftover) > 0) player.savedStickers.Save();
+  if (const size_t lost = DropSavedStickers(isLost)) {
+    LogWarning("[Save] {} stickers whose meshes are gone are dropped", lost);
+  }
+  std::set<int> strays = StickersMeshManager::StoredIndexes();
+  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
+    strays.erase(record.stickerMeshIndex);
+  }
+  StickersMeshManager::RemoveStickers({strays.begin(), strays.end()});
 }
 
 Sequence LoadStickerPictures(SavedStickers records) {

@@ -1,6 +1,7 @@
 // The stickers that the save holds for a toy, and putting them on it again.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,19 @@ struct Template;
 
 using SavedStickers = std::vector<saved::SavedSticker>;
 
-/// In the order in which they were stuck on, those of a second copy of the toy included.
-SavedStickers SavedStickersOf(std::string_view toyName, int shelfId);
+/// In the order in which they were stuck on. The toy on the shelf wears those without
+/// `isDuplicate`, wherever it is shown; the others are on a second copy that the player has yet to
+/// choose between.
+SavedStickers SavedStickersOf(std::string_view toyName, int shelfId, bool isDuplicate = false);
+/// Forgets the records for which `isDropped` holds, and the files of their meshes. Gives how many
+/// there were.
+size_t DropSavedStickers(const std::function<bool(const saved::SavedSticker&)>& isDropped);
 /// Forgets what an unfinished level left on this toy: everything if the player does not own it,
 /// else what is on its second copy.
 void DropLeftoverStickers(std::string_view toyName, int shelfId);
+/// At the start: forgets the stickers of a second copy that a kill left unchosen and those whose
+/// meshes are gone, and deletes the files that no record names.
+void DropStrayStickers();
 
 /// Ends when the pictures that the records name are loaded; at once, if they are already.
 Sequence LoadStickerPictures(SavedStickers records);

@@ -122,8 +122,8 @@ void Sticker::SaveActiveSticker(const StickerModel* stickerModel, bool isDuplica
       .sdfTextureName =
           stickerInfo_.glitterMap ? AssetLoadUtility::GetName(stickerInfo_.glitterMap) : "",
       .isDuplicate = isDuplicate};
-  for (const saved::SavedSticker& other : SavedStickersOf(record.modelName, record.shelfId)) {
-    if (other.stickerName == record.stickerName && other.isDuplicate == isDuplicate) return;
+  for (const auto& other : SavedStickersOf(record.modelName, record.shelfId, isDuplicate)) {
+    if (other.stickerName == record.stickerName) return;
   }
 
   // The stored mesh is in the space of `scaleablePoint`.

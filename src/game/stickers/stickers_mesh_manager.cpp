@@ -1,5 +1,6 @@
 #include "game/stickers/stickers_mesh_manager.h"
 
+#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -17,19 +18,43 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kBenchmarkRounds = 300;
 
+bool IsOnDisk() { return !Service<Preferences>().Folder().empty(); }
+FilePath StickersFolder() { return Service<Preferences>().Folder() / "Stickers"; }
+FilePath FileOf(int index) { return StickersFolder() / fmt::format("{}.sticker", index); }
+
 struct StickerMeshes {
+  /// A file to delete once the preferences have gone past this many commits.
+  struct Removal {
+    int index = 0;
+    int commits = 0;
+  };
+
+  StickerMeshes() {
+    World::Current().Schedule(Stage::Commit, [this] { RemoveCommitted(); });
+  }
+
+  void RemoveCommitted() {
+    if (removals.empty()) return;
+    const int commits = Service<Preferences>().Commits();
+    std::erase_if(removals, [&](const Removal& removal) {
+      if (removal.commits >= commits) return false;
+      std::error_code ignored;  // One left behind is deleted at the next start.
+      std::filesystem::remove(FileOf(removal.index), ignored);
+      return true;
+    });
+  }
+
   bool isLoaded = false;
   std::vector<std::shared_ptr<Mesh>> byNumber;  // Its length is the next free number.
+  /// Numbers whose file was not there at the start, until a record asks for one.
+  std::set<int> missing;
+  std::vector<Removal> removals;
 };
 
 std::vector<std::shared_ptr<Mesh>>& Meshes() {
   StickersMeshManager::Initialize();
   return Service<StickerMeshes>().byNumber;
 }
-
-bool IsOnDisk() { return !Service<Preferences>().Folder().empty(); }
-FilePath StickersFolder() { return Service<Preferences>().Folder() / "Stickers"; }
-FilePath FileOf(int index) { return StickersFolder() / fmt::format("{}.sticker", index); }
 
 int StoredCount() {
   return Service<Preferences>().GetInt(StickersMeshManager::StickerMeshIndexKey);
@@ -51,13 +76,22 @@ void StickersMeshManager::Initialize() {
     if (IsOnDisk()) std::filesystem::create_directories(StickersFolder(), ignored);
     return;
   }
-  for (int index = 0; index < count; ++index) store.byNumber.push_back(ReadSticker(index));
+  for (int index = 0; index < count; ++index) {
+    // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
+    std::error_code ignored;
+    const bool isThere = IsOnDisk() && std::filesystem::exists(FileOf(index), ignored);
+    store.byNumber.push_back(isThere ? ReadSticker(index) : nullptr);
+    if (!isThere) store.missing.insert(index);
+  }
   Log("[StickersMeshManager] Stickers initialization took {} seconds, count: {}",
       WholeSecondsSince(start), count);
 }
 
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
   const int index = static_cast<int>(Meshes().size());
+  // A file that a kill left beyond the counter is replaced, and must not be deleted after all.
+  std::erase_if(Service<StickerMeshes>().removals,
+                [&](const StickerMeshes::Removal& removal) { return removal.index == index; });
   WriteSticker(index, *stickerMesh);
   Meshes().push_back(std::move(stickerMesh));
   // Committed with the sticker's record, so that a kill cannot hand its number out again.
@@ -66,13 +100,46 @@ int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
-  if (index >= 0 && index < std::ssize(Meshes())) return Meshes()[index];
-  LogWarning("[StickersMeshManager] Sticker - {} is unknown", index);
-  return nullptr;
+  if (index < 0 || index >= std::ssize(Meshes())) {
+    LogWarning("[StickersMeshManager] Sticker - {} is unknown", index);
+    return nullptr;
+  }
+  if (Service<StickerMeshes>().missing.erase(index) > 0) {
+    LogError("[StickersMeshManager] Sticker - {} not found", index);
+  }
+  return Meshes()[index];
+}
+
+bool StickersMeshManager::HasMesh(int index) {
+  return index >= 0 && index < std::ssize(Meshes()) && Meshes()[index];
 }
 
 void StickersMeshManager::SaveLastStickers() {
   Service<Preferences>().SetInt(StickerMeshIndexKey, static_cast<int>(Meshes().size()));
+}
+
+void StickersMeshManager::RemoveStickers(const std::vector<int>& indexes) {
+  if (!IsOnDisk()) return;
+  StickerMeshes& store = Service<StickerMeshes>();
+  for (const int index : indexes) {
+    store.removals.push_back({index, Service<Preferences>().Commits()});
+  }
+}
+
+std::set<int> StickersMeshManager::StoredIndexes() {
+  std::set<int> indexes;
+  std::error_code ignored;
+  if (!IsOnDisk() || !std::filesystem::is_directory(StickersFolder(), ignored)) return indexes;
+  for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
+    if (entry.path().extension() != ".sticker") continue;
+    const std::string stem = entry.path().stem().string();
+    int index = -1;
+    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), index);
+    if (error == std::errc() && end == stem.data() + stem.size() && index >= 0) {
+      indexes.insert(index);
+    }
+  }
+  return indexes;
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::ReadSticker(int index) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace eggshelf {
 
@@ -18,7 +20,15 @@ class StickersMeshManager {
   static int AddSticker(std::shared_ptr<Mesh> stickerMesh);
   /// Null for an unknown number, and for one whose file was missing or damaged.
   static std::shared_ptr<Mesh> GetMesh(int index);
+  /// Whether `GetMesh` has a mesh to give; logs nothing.
+  static bool HasMesh(int index);
   static void SaveLastStickers();
+  /// Deletes the files of meshes that no record names any more, once the preferences have
+  /// committed what was written before: so a kill can leave a file too many, never one too few.
+  /// The meshes stay in memory for the run.
+  static void RemoveStickers(const std::vector<int>& indexes);
+  /// The numbers that have a file.
+  static std::set<int> StoredIndexes();
 
   static std::shared_ptr<Mesh> ReadSticker(int index);
   static void WriteSticker(int index, const Mesh& mesh);

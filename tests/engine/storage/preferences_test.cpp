@@ -76,16 +76,19 @@ TEST_F(PreferencesTest, AFailedCommitKeepsTheEarlierSaveAndIsTriedAgain) {
   Preferences& preferences = Launch();
   preferences.SetInt("level", 1);
   RunFrames();
+  const int commits = preferences.Commits();
   {
     FullDisk full;
     preferences.SetInt("level", 2);
     preferences.SetInt("money", 5);
     RunFor(3);
+    EXPECT_EQ(preferences.Commits(), commits) << "what waits for a commit waits on";
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
   EXPECT_THAT(AfterKill(), ElementsAre(Pair("level", "1")));
   RunFor(2);
   EXPECT_THAT(AfterKill(), ElementsAre(Pair("level", "2"), Pair("money", "5")));
+  EXPECT_GT(preferences.Commits(), commits);
 }
 
 TEST_F(PreferencesTest, AFullDiskAtLaunchDoesNotCostTheSave) {

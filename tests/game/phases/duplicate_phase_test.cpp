@@ -13,6 +13,7 @@
 #include "game/screens/controls/choice_panel.h"
 #include "game/screens/ui_screens.h"
 #include "game/stickers/baked_sticker.h"
+#include "game/stickers/stickers_mesh_manager.h"
 #include "game/toy/link_model.h"
 #include "support/game_test.h"
 
@@ -79,6 +80,8 @@ TEST_F(DuplicateTest, TheKeptCopyGoesOnWithItsStickersAndTheOtherPaysAHundred) {
     EXPECT_THAT(GameStash::Get().linkModel->node()->position(), IsNear(stage::kToySpot, 0.1f));
     EXPECT_EQ(MeshesOf(false), kept);
     EXPECT_EQ(Stickers().size(), kept.size());
+    EXPECT_EQ(StickersMeshManager::StoredIndexes(), std::set<int>(kept.begin(), kept.end()))
+        << "the meshes of the other copy are deleted";
     EXPECT_EQ(PlayerData::Instance().money.Value, money + 100);
     PlayLevels(1);
   }
@@ -88,9 +91,13 @@ TEST_F(DuplicateTest, SkippingTheChoiceLeavesNoTwinBehind) {
   PlayUntilScreen(TypeScreen::DUPLICATE_SCREEN);
   const Ref<LinkModel> twin = Twin();
   ASSERT_TRUE(twin);
+  const std::vector<int> owned = MeshesOf(false);
   CommandInvoker::Instance().GetCommand<LaunchLevelCommand>()->ToNextPhase();
   RunFrames(2);
   EXPECT_FALSE(twin || DuplicateSystem::Instance().hint.isTutorialActive());
+  EXPECT_EQ(MeshesOf(false), owned) << "unchosen, the owned toy stays as it was";
+  EXPECT_THAT(MeshesOf(true), testing::IsEmpty());
+  EXPECT_EQ(StickersMeshManager::StoredIndexes(), std::set<int>(owned.begin(), owned.end()));
   PlayLevels(1);
 }
 

@@ -18,6 +18,7 @@
 #include "game/shelves/shelf_item_star.h"
 #include "game/shelves/shelf_keeper_name.h"
 #include "game/shelves/shelves_container.h"
+#include "game/stickers/stickers_mesh_manager.h"
 #include "support/collection_test.h"
 
 namespace eggshelf {
@@ -136,6 +137,7 @@ TEST_F(ShelvesTest, ToysWearTheirOwnStickersUntilTheCollectionStartsOver) {
   RunFrames();
   EXPECT_FALSE(WearsStickers(toys[0]));
   EXPECT_FALSE(toys[0]->IsOpen());
+  EXPECT_THAT(StickersMeshManager::StoredIndexes(), testing::IsEmpty());
 }
 
 TEST_F(ShelvesTest, OwnedToysShowTheStarOfTheirRank) {

@@ -72,6 +72,20 @@ TEST_F(StickersMeshManagerTest, StickersOutliveARunThatNeverEndedItsPhase) {
   EXPECT_EQ(warnings.size(), 1u);
 }
 
+TEST_F(StickersMeshManagerTest, ARemovedFileGoesWithTheNextCommitAndIsNoFaultAtTheNextStart) {
+  for (int i = 0; i < 3; ++i) StickersMeshManager::AddSticker(Triangle());
+  StickersMeshManager::RemoveStickers({0, 2});
+  EXPECT_TRUE(std::filesystem::exists(FileOf(0))) << "nothing has been committed yet";
+  RunFrames();
+  EXPECT_FALSE(std::filesystem::exists(FileOf(0)) || std::filesystem::exists(FileOf(2)));
+  EXPECT_TRUE(std::filesystem::exists(FileOf(1)));
+
+  Launch();
+  EXPECT_THAT(StickersMeshManager::StoredIndexes(), ElementsAre(1));
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 3);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(StickersMeshManagerTest, ABakedStickerShowsItsRecordWithAMaterialOfItsOwn) {
   const auto shared = Material::Create("Sticker");
   auto* sticker = CreateNode("Sticker")->Add<BakedSticker>();

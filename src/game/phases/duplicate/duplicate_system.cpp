@@ -71,10 +71,9 @@ StickerModel* DuplicateSystem::Duplicate(StickerModel* stickerModel) {
   originalStickerModel_->StopAnimation();
 
   const std::string& name = stickerModel->node()->name;
-  savedOriginalStickers_ = savedDuplicateStickers_ =
-      SavedStickersOf(name, GameStash::Get().set->shelfId);
-  std::erase_if(savedOriginalStickers_, [](const auto& record) { return record.isDuplicate; });
-  std::erase_if(savedDuplicateStickers_, [](const auto& record) { return !record.isDuplicate; });
+  const int shelfId = GameStash::Get().set->shelfId;
+  savedOriginalStickers_ = SavedStickersOf(name, shelfId);
+  savedDuplicateStickers_ = SavedStickersOf(name, shelfId, true);
   if (savedOriginalStickers_.empty()) LogWarning("There is no saved stickers for {} model.", name);
   RecreateStickers(originalStickerModel_->ProjectionBody(), stickerTemplate,
                    savedOriginalStickers_);
@@ -86,6 +85,10 @@ StickerModel* DuplicateSystem::Duplicate(StickerModel* stickerModel) {
 void DuplicateSystem::Cancel() {
   hint.HideTutorial();
   recycling_.Stop();
+  // Unchosen, the owned toy stays as it was, as after a kill.
+  if (originalStickerModel_ && !isRecycled_) ClearStickers(savedDuplicateStickers_);
+  savedOriginalStickers_.clear();
+  savedDuplicateStickers_.clear();
   for (StickerModel* copy : {originalStickerModel_, duplicateStickerModel_}) {
     if (copy && copy->node()->Get<LinkModel>() != GameStash::Get().linkModel.get()) {
       Destroy(copy->node());
@@ -130,11 +133,9 @@ void DuplicateSystem::KeepStickersOf(bool newToy) {
 }
 
 void DuplicateSystem::ClearStickers(const SavedStickers& stickersToClear) {
-  StoredValue<SavedStickers>& stickers = PlayerData::Instance().savedStickers;
-  std::erase_if(stickers.Value, [&](const saved::SavedSticker& record) {
+  DropSavedStickers([&](const saved::SavedSticker& record) {
     return std::ranges::count(stickersToClear, record) > 0;
   });
-  stickers.Save();
 }
 
 Sequence DuplicateSystem::RecyclingModel(Ref<StickerModel> modelToRecycle) {

@@ -46,6 +46,7 @@ class DuplicateSystem : public Singleton<DuplicateSystem> {
   /// Drops a choice that has not run to its end.
   void Cancel();
 
+  /// Forgets these records, and the files of their meshes.
   static void ClearStickers(const SavedStickers& stickersToClear);
   Sequence RecyclingModel(Ref<StickerModel> modelToRecycle);
   void Recycle(LinkModel* linkModel, bool spawanMoney);
