@@ -37,6 +37,8 @@ class Shelf : public Component {
   int ShelfId = 0;
 
   std::string LocalizationKey() const;
+  /// What the label says once the shelf is open.
+  const std::string& SetName() const { return setName; }
 
   /// Shows the set's name, and its decoration if it is complete. With `checkCurrentSet` the set
   /// being played goes without, so that the level's finish can pop it up.

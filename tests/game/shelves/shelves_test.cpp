@@ -96,7 +96,7 @@ TEST_F(ShelvesTest, OnlyReachedShelvesAreNamedAndOnlyCompleteOnesDecorated) {
   const std::vector<ShelfOpenData> open{
       {SetAt(0).setType, 0}, {SetAt(1).setType, 0}, {SetAt(2).setType, 1}};
   Shelves().OpenShelves(open, false);
-  EXPECT_EQ(ShelfAt(1).nameLabel->text, ShelfAt(1).setName);
+  EXPECT_EQ(ShelfAt(1).nameLabel->text, ShelfAt(1).SetName());
   EXPECT_EQ(ShelfAt(2).nameLabel->text, "? ? ?");
   EXPECT_TRUE(IsDecorated(ShelfAt(0)));
   EXPECT_FALSE(IsDecorated(ShelfAt(1)));

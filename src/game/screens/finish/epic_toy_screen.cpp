@@ -79,7 +79,7 @@ void EpicToyScreen::SetupShelf(std::shared_ptr<ModelSet> targetSet) {
   RemoveShelf();
   const auto shelfTemplate = AssetLoadUtility::GetPreloadedAsset(targetSet->shelfTemplate);
   shelf_ = PlaceBeforeCanvas(*shelfTemplate, setPlaneOffset, setScale)->Get<Shelf>();
-  setName->text = shelf_->setName;
+  setName->text = shelf_->SetName();
   OnShelfPlaced(shelf_);
 
   epicScreenData.epicModelName = targetSet->currentModelInfo->Name();
