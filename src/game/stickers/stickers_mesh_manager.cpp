@@ -22,6 +22,21 @@ bool IsOnDisk() { return !Service<Preferences>().Folder().empty(); }
 FilePath StickersFolder() { return Service<Preferences>().Folder() / "Stickers"; }
 FilePath FileOf(int index) { return StickersFolder() / fmt::format("{}.sticker", index); }
 
+bool IsStored(int index) {
+  std::error_code ignored;
+  return IsOnDisk() && std::filesystem::exists(FileOf(index), ignored);
+}
+
+/// The mesh of a file that is there, or null if it is damaged.
+std::shared_ptr<Mesh> DecodeSticker(int index) {
+  try {
+    return std::make_shared<Mesh>(DecodeStickerFile(ReadFile(FileOf(index))));
+  } catch (const Error& error) {
+    LogWarning("[StickersMeshManager] Sticker - {} is damaged: {}", index, error.what());
+    return nullptr;
+  }
+}
+
 struct StickerMeshes {
   /// A file to delete once the preferences have gone past this many commits.
   struct Removal {
@@ -78,9 +93,8 @@ void StickersMeshManager::Initialize() {
   }
   for (int index = 0; index < count; ++index) {
     // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
-    std::error_code ignored;
-    const bool isThere = IsOnDisk() && std::filesystem::exists(FileOf(index), ignored);
-    store.byNumber.push_back(isThere ? ReadSticker(index) : nullptr);
+    const bool isThere = IsStored(index);
+    store.byNumber.push_back(isThere ? DecodeSticker(index) : nullptr);
     if (!isThere) store.missing.insert(index);
   }
   Log("[StickersMeshManager] Stickers initialization took {} seconds, count: {}",
@@ -143,17 +157,11 @@ std::set<int> StickersMeshManager::StoredIndexes() {
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::ReadSticker(int index) {
-  std::error_code ignored;
-  if (!IsOnDisk() || !std::filesystem::exists(FileOf(index), ignored)) {
+  if (!IsStored(index)) {
     LogError("[StickersMeshManager] Sticker - {} not found", index);
     return nullptr;
   }
-  try {
-    return std::make_shared<Mesh>(DecodeStickerFile(ReadFile(FileOf(index))));
-  } catch (const Error& error) {
-    LogWarning("[StickersMeshManager] Sticker - {} is damaged: {}", index, error.what());
-    return nullptr;
-  }
+  return DecodeSticker(index);
 }
 
 void StickersMeshManager::WriteSticker(int index, const Mesh& mesh) {
