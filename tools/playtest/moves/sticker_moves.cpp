@@ -26,7 +26,8 @@ Vec2 SpotOnToy(Robot& robot, const StickerModel& toy) {
 /// One that can be gripped and is on the screen, or null.
 UISticker* FreeTile(bool epicOnly) {
   for (UISticker* tile : Element<StickerContainerWidget>()->ActiveUIStickers()) {
-    const bool isInView = Rect{{0, 0}, kScreenSize}.Contains(tile->stickerImage->ScreenPosition());
+    const bool isInView =
+        Rect{{0, 0}, kScreenSize}.Contains(tile->UiStickerImage()->ScreenPosition());
     if (isInView && !tile->IsUsed() && (epicOnly ? tile->stickerInfo().isFlipBook : tile->IsOpen()))
       return tile;
   }
@@ -44,9 +45,9 @@ Sequence StickOne(Robot& robot, Ref<StickerPhase> phase) {
   } else if (!tile->IsOpen()) {
     co_await robot.TapElement(tile->adsMediator->takeOffer->node());
   } else {
-    const Vec2 from = tile->stickerImage->ScreenPosition();
+    const Vec2 from = tile->UiStickerImage()->ScreenPosition();
     const Vec2 to =
-        SpotOnToy(robot, toy) - Vec2(tile->stickerImage->dragOffset) / Canvas::kUnitsPerPixel;
+        SpotOnToy(robot, toy) - Vec2(tile->UiStickerImage()->dragOffset) / Canvas::kUnitsPerPixel;
     co_await robot.Press(from);
     co_await robot.Slide(to, 0.6f);
     co_await Seconds(0.15f);

@@ -36,7 +36,7 @@ StickerModel* MakeBareCopy(const Node* toy) {
   linkModel->GroupAsCompleted(true);
   linkModel->SetEnabled(false);
   // As on the toy that was given its stickers: they are fixed to the body, so the parts must be.
-  for (const Ref<LinkModelPart>& part : linkModel->useableParts) {
+  for (const Ref<LinkModelPart>& part : linkModel->UseableParts()) {
     part->node()->SetParent(linkModel->AnimatorBody());
   }
   return copy->Get<StickerModel>();
@@ -160,9 +160,9 @@ void DuplicateSystem::Recycle(LinkModel* linkModel, bool spawanMoney) {
   // Its stickers do not dissolve, and would be left hanging in the air.
   for (Renderer* renderer : toy->GetAllInChildren<Renderer>()) {
     const auto draws = [&](const LinkModelPart* part) { return part->renderer() == renderer; };
-    if (std::ranges::none_of(linkModel->useableParts, draws)) renderer->SetEnabled(false);
+    if (std::ranges::none_of(linkModel->UseableParts(), draws)) renderer->SetEnabled(false);
   }
-  for (const Ref<LinkModelPart>& part : linkModel->useableParts) {
+  for (const Ref<LinkModelPart>& part : linkModel->UseableParts()) {
     for (const MaterialPtr& material : part->renderer()->materials()) {
       material->SetShader(dissolveShader);
       material->SetColor("_EdgeColour1", edgeColour1);
