@@ -11,7 +11,8 @@ namespace {
 std::recursive_mutex mutex;
 std::vector<const LogSink::Receiver*> receivers;
 
-/// The length of the UTF-8 character that begins the text, or 0 when it begins with none.
+/// The length of the UTF-8 character that begins the text, or 0 when it begins with none. The
+/// second byte also rules out the overlong forms, the surrogates and what lies past U+10FFFF.
 size_t CharacterLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
   const size_t length = lead < 0x80                   ? 1
@@ -20,8 +21,11 @@ size_t CharacterLength(std::string_view text) {
                         : lead >= 0xF0 && lead < 0xF5 ? 4
                                                       : 0;
   if (length > text.size()) return 0;
+  const unsigned char least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
   for (size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    const auto next = static_cast<unsigned char>(text[i]);
+    if (next < (i == 1 ? least : 0x80) || next > (i == 1 ? most : 0xBF)) return 0;
   }
   return length;
 }

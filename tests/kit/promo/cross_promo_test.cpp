@@ -227,7 +227,13 @@ TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
 
 TEST_F(CrossPromoTest, TextFromTheServerKeepsToItsLineInTheLogAndTheAnalytics) {
   const std::string title = "Tricky\x1b[2J\nApp \u00fcn\u00ef\u2603";
-  pages["/seen"] = "\x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff";
+  // Past the controls: an ESC in an overlong form, a surrogate, a code point past U+10FFFF, and
+  // then characters at the edges of what each length of UTF-8 may hold, which stay as they are.
+  const std::string edges = "\u00a0\u07ff\u0800\ud7ff\ue000\uffff\U00010000\U0010ffff";
+  pages["/seen"] =
+      "\x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff"
+      "\xe0\x80\x9b\xed\xa0\x80\xf4\x90\x80\x80" +
+      edges;
   settings["kitLogging"] = true;
   LaunchWith({Line("a", {{"app_title", title}}), Line("bad\x1b[31m\nid")});
   ShowBox();
@@ -240,7 +246,9 @@ TEST_F(CrossPromoTest, TextFromTheServerKeepsToItsLineInTheLogAndTheAnalytics) {
   EXPECT_THAT(messages, Each(Truly(isPlain)));
   EXPECT_THAT(
       messages,
-      Contains(R"([QuorKit] [CrossPromo]: \x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff)"));
+      Contains(R"([QuorKit] [CrossPromo]: \x1b]0;owned\x07\r\nerror: forged\x7f\xc2\x9b\xff)"
+               R"(\xe0\x80\x9b\xed\xa0\x80\xf4\x90\x80\x80)" +
+               edges));
   EXPECT_THAT(messages, Contains(HasSubstr(R"(Show: Tricky\x1b[2J\nApp ünï☃ - a)")));
   EXPECT_THAT(messages, Contains(HasSubstr(R"(unusable id "bad\u001b[31m\nid")")));
   // The game's own line breaks stay.
