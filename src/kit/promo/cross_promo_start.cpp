@@ -39,6 +39,13 @@ std::vector<std::string> CreativeNames() {
   return names;
 }
 
+/// The bytes of that file in the data folder, or nothing when it is not there.
+uintmax_t FileBytes(const std::string& name) {
+  std::error_code notAFile;
+  const uintmax_t size = file_size(DataFolder() / name, notAFile);
+  return notAFile ? 0 : size;
+}
+
 bool IsCached(const CrossPromoResponseLine* line) {
   std::error_code unusableName;
   return is_regular_file(DataFolder() / line->GetLocalName(), unusableName);
@@ -149,8 +156,12 @@ void CrossPromoService::UpdateCachedCreatives() {
     }
   }
   // What the answer lists first is kept first, within the bound.
-  const std::vector<std::vector<Line*>> apps = LinesByApp();
-  for (auto app = apps.rbegin(); app != apps.rend() && CachedBytes() > kMaxCachedBytes; ++app) {
+  MakeRoom(LinesByApp(), 0);
+}
+
+void CrossPromoService::MakeRoom(std::span<const std::vector<Line*>> apps, uintmax_t bytes) {
+  for (auto app = apps.rbegin(); app != apps.rend() && CachedBytes() + bytes > kMaxCachedBytes;
+       ++app) {
     for (const Line* line : *app) RemoveCachedCreatives(false, line->GetLocalName());
   }
 }
@@ -171,11 +182,7 @@ void CrossPromoService::RemoveCachedCreatives(bool checkPreviousSaving,
 
 uintmax_t CrossPromoService::CachedBytes() {
   uintmax_t bytes = 0;
-  for (const std::string& name : CreativeNames()) {
-    std::error_code notAFile;
-    const uintmax_t size = file_size(DataFolder() / name, notAFile);
-    if (!notAFile) bytes += size;
-  }
+  for (const std::string& name : CreativeNames()) bytes += FileBytes(name);
   return bytes;
 }
 
