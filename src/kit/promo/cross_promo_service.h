@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class CrossPromoService : public Object {
   /// Deletes the creatives that an earlier version of the game kept, or else the one of that name.
   static void RemoveCachedCreatives(bool checkPreviousSaving, const std::string& localName);
   void UpdateCachedCreatives();
+  /// Deletes the creatives of these apps, the last first, until `bytes` more fit within the bound.
+  static void MakeRoom(std::span<const std::vector<Line*>> apps, uintmax_t bytes);
   /// The bytes that the creatives in the data folder take, whatever their kind.
   static uintmax_t CachedBytes();
   void CheckAppInstalledAndCachedCreatives();

@@ -1,5 +1,6 @@
 // The first half of CrossPromoService: fetching the lines and keeping the cache of creatives.
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/files.h"
 #include "engine/net/http_request.h"
@@ -37,6 +38,24 @@ std::vector<std::string> CreativeNames() {
   std::vector<std::string> names = NamesAfter(CrossPromoResponse::kCreativePrefix);
   for (std::string& name : names) name.insert(0, CrossPromoResponse::kCreativePrefix);
   return names;
+}
+
+/// The bytes of that file in the data folder, or nothing when it is not there.
+uintmax_t FileBytes(const std::string& name) {
+  std::error_code notAFile;
+  const uintmax_t size = file_size(DataFolder() / name, notAFile);
+  return notAFile ? 0 : size;
+}
+
+/// The bytes that the creatives of these apps take, counting once a file that two lines name.
+uintmax_t KeptBytes(std::span<const std::vector<CrossPromoResponseLine*>> apps) {
+  std::set<std::string> names;
+  for (const auto& app : apps) {
+    for (const CrossPromoResponseLine* line : app) names.insert(line->GetLocalName());
+  }
+  uintmax_t bytes = 0;
+  for (const std::string& name : names) bytes += FileBytes(name);
+  return bytes;
 }
 
 bool IsCached(const CrossPromoResponseLine* line) {
@@ -149,8 +168,12 @@ void CrossPromoService::UpdateCachedCreatives() {
     }
   }
   // What the answer lists first is kept first, within the bound.
-  const std::vector<std::vector<Line*>> apps = LinesByApp();
-  for (auto app = apps.rbegin(); app != apps.rend() && CachedBytes() > kMaxCachedBytes; ++app) {
+  MakeRoom(LinesByApp(), 0);
+}
+
+void CrossPromoService::MakeRoom(std::span<const std::vector<Line*>> apps, uintmax_t bytes) {
+  for (auto app = apps.rbegin(); app != apps.rend() && CachedBytes() + bytes > kMaxCachedBytes;
+       ++app) {
     for (const Line* line : *app) RemoveCachedCreatives(false, line->GetLocalName());
   }
 }
@@ -171,11 +194,7 @@ void CrossPromoService::RemoveCachedCreatives(bool checkPreviousSaving,
 
 uintmax_t CrossPromoService::CachedBytes() {
   uintmax_t bytes = 0;
-  for (const std::string& name : CreativeNames()) {
-    std::error_code notAFile;
-    const uintmax_t size = file_size(DataFolder() / name, notAFile);
-    if (!notAFile) bytes += size;
-  }
+  for (const std::string& name : CreativeNames()) bytes += FileBytes(name);
   return bytes;
 }
 
@@ -196,21 +215,24 @@ Sequence CrossPromoService::DownloadCrossPromoCreatives() {
     co_return;
   }
   Titles downloaded;
-  for (const std::vector<Line*>& app : LinesByApp()) {
-    const Line& line = *app.front();
+  const std::vector<std::vector<Line*>> apps = LinesByApp();
+  for (auto app = apps.begin(); app != apps.end(); ++app) {
+    const Line& line = *app->front();
     if (IsCached(&line)) continue;
-    // The transfer stops at the room that is left, whatever size the server claims, and nothing
-    // is written before the whole creative is in hand.
+    // The server lists first what it most wants shown, so a new creative may take the room of the
+    // apps listed after it. The transfer stops at that room, whatever size the server claims, and
+    // nothing is deleted or written before the whole creative is in hand.
+    const std::span<const std::vector<Line*>> later(std::next(app), apps.end());
     const uintmax_t room = kMaxCachedBytes - std::min(CachedBytes(), kMaxCachedBytes);
+    const size_t maxBytes = std::min<uintmax_t>(kMaxCreativeBytes, room + KeptBytes(later));
     const auto noRoom = [&] {
       HandleError(fmt::format("[DownloadCrossPromoCreatives] No room in the cache. Line: {}",
                               line.CreativeUrl));
     };
-    if (room == 0) {
+    if (maxBytes == 0) {
       noRoom();
       continue;
     }
-    const size_t maxBytes = std::min<uintmax_t>(kMaxCreativeBytes, room);
     const HttpRequest request(line.CreativeUrl,
                               {.timeoutSeconds = kTimeoutSeconds, .maxBytes = maxBytes});
     co_await Until([&] { return request.done(); });
@@ -224,6 +246,7 @@ Sequence CrossPromoService::DownloadCrossPromoCreatives() {
                             line.CreativeUrl));
       continue;
     }
+    MakeRoom(later, request.body().size());
     try {
       WriteFile(DataFolder() / line.GetLocalName(), request.body());
       downloaded[line.ExternalId] = line.AppTitle;

@@ -205,6 +205,40 @@ TEST_F(CrossPromoTest, AServerNamingNewAppsEveryRunNeverFillsTheDisk) {
   }
 }
 
+TEST_F(CrossPromoTest, ANewAppListedFirstTakesTheRoomOfTheLastListed) {
+  constexpr size_t kMegabyte = 1 << 20;
+  const auto answer = [&](const std::vector<std::string>& ids) {
+    std::vector<Json> lines;
+    for (const std::string& id : ids) {
+      lines.push_back(Line(id, {{"creative_url", host + "/" + id}}));
+    }
+    return lines;
+  };
+  pages["/a"] = std::string(5 * kMegabyte, 'x');
+  for (const std::string id : {"b", "c", "d", "e"}) {
+    pages["/" + id] = std::string(15 * kMegabyte, 'x');
+  }
+  LaunchWith(answer({"b", "c", "d", "e"}));
+  EXPECT_THAT(Cache(), ElementsAre("crosspromo_b.mp4", "crosspromo_c.mp4", "crosspromo_d.mp4",
+                                   "crosspromo_e.mp4"));
+
+  // The server now wants a shown first, and the cache is nearly full of the others.
+  RestartWorld();
+  LaunchWith(answer({"a", "b", "c", "d", "e"}));
+  EXPECT_THAT(Cache(), ElementsAre("crosspromo_a.mp4", "crosspromo_b.mp4", "crosspromo_c.mp4",
+                                   "crosspromo_d.mp4"));
+  uintmax_t kept = 0;
+  for (const std::string& name : Cache()) kept += file_size(TempFolder() / name);
+  EXPECT_LE(kept, CrossPromoService::kMaxCachedBytes);
+  EXPECT_THAT(
+      TakeEvents(),
+      ElementsAre(
+          R"(cross_config|["a","b","c","d","e"]|)",
+          "qk_exception|[DownloadCrossPromoCreatives] No room in the cache. Line: " + host + "/e|",
+          R"(cross_downloaded|{"a":"App a"}|)", "cross_installed|No installed apps|",
+          R"(cross_cached|{"a":"App a","b":"App b","c":"App c","d":"App d"}|)"));
+}
+
 TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
   pages["/huge"] = std::string(CrossPromoService::kMaxCreativeBytes + 1, 'x');
   std::vector<Json> lines{Line("../evil"), Line(".dot"), Line(""), 7};
