@@ -9,7 +9,9 @@
 #include "game/dev/keeper/snapshot_files.h"
 #include "game/dev/save_data.h"
 #include "game/save/player_data.h"
+#include "game/stickers/saved_stickers.h"
 #include "game/stickers/sticker_file.h"
+#include "game/stickers/stickers_mesh_manager.h"
 #include "kit/promo/cross_promo_response.h"
 #include "kit/quor_kit_config.h"
 #include "support/game_test.h"
@@ -18,6 +20,9 @@
 
 namespace eggshelf {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 const std::vector<std::string> kAwkwardNumbers{"-1",   "0",          "7",          "71",
                                                "1000", "2147483647", "-2147483648"};
@@ -162,6 +167,76 @@ TEST_F(BadInputTest, TheDatabaseFile) {
     PlayerData::Instance().SaveAll();
     RunFrames();
   });
+}
+
+TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
+  const FilePath folder = TempFolder() / "Stickers";
+  const FilePath database = TempFolder() / "preferences.db";
+  const auto fileOf = [&](int index) { return folder / fmt::format("{}.sticker", index); };
+  const auto files = [&] {
+    std::map<std::string, std::string> bytes;
+    for (const FilePath& file : std::filesystem::directory_iterator(folder)) {
+      bytes[file.filename()] = ReadFile(file);
+    }
+    return bytes;
+  };
+  struct Damage {
+    const char* what;
+    std::function<void(int sticker)> apply;
+    std::function<std::string(int sticker)> warning;
+    bool keepsRecord = false;
+  };
+  const Damage damages[] = {
+      {"the saved stickers' text",
+       [&](int) {
+         auto save = StoredSave(TempFolder());
+         save["savedStickers"].resize(save["savedStickers"].size() / 2);
+         PreferencesFile(TempFolder()).Store(save, {"savedStickers"});
+       },
+       [](int) { return "kept under \"savedStickers.unreadable\""; }},
+      {"the whole save",
+       [&](int) {
+         for (const char* side : {"-wal", "-shm"})
+           std::filesystem::remove(database.string() + side);
+         WriteFile(database, std::string(8192, '?'));
+       },
+       [&](int) { return "kept as " + database.string() + ".damaged-1"; }},
+      {"one sticker file",
+       [&](int sticker) {
+         const std::string bytes = ReadFile(fileOf(sticker));
+         WriteFile(fileOf(sticker), bytes.substr(0, bytes.size() / 2));
+       },
+       [](int sticker) { return fmt::format("Sticker - {} is not shown", sticker); }, true},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    std::filesystem::remove_all(TempFolder());
+    PlayAndQuit(4);
+    const auto played = saved::Decode<SavedStickers>(StoredSave(TempFolder()).at("savedStickers"));
+    ASSERT_GE(played.value().size(), 8u);
+    const int damaged = played->at(played->size() / 2).stickerMeshIndex;
+    damage.apply(damaged);
+    const auto before = files();
+    WriteFile(folder / "3.sticker.77.tmp", "the start of a sticker that a kill cut short");
+    warnings.clear();
+
+    // Two more levels, and the start after them.
+    PlayAndQuit(2);
+    Launch();
+    PlayUntilScreen(TypeScreen::CHOICE_PHASE_SCREEN);
+    const auto after = files();
+    for (const auto& [name, bytes] : before) {
+      EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " is lost";
+    }
+    EXPECT_GT(after.size(), before.size()) << "the new levels' stickers have files of their own";
+    EXPECT_FALSE(after.contains("3.sticker.77.tmp"));
+    EXPECT_THAT(warnings, Contains(HasSubstr(damage.warning(damaged))));
+    // A new sticker never takes an old one's number; a record whose file cannot be read stays.
+    const SavedStickers& records = PlayerData::Instance().savedStickers.Value;
+    EXPECT_EQ(std::ranges::count(records, damaged, &saved::SavedSticker::stickerMeshIndex),
+              damage.keepsRecord ? 1 : 0);
+    EXPECT_FALSE(StickersMeshManager::GetMesh(damaged) && damage.keepsRecord);
+  }
 }
 
 TEST_F(BadInputTest, TheConfiguration) {

@@ -15,6 +15,8 @@ namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
+constexpr std::string_view kUnfinished = ".tmp";
+
 File Open(const FilePath& path) { return File(std::fopen(path.c_str(), "rb"), std::fclose); }
 
 [[noreturn]] void FailToRead(const FilePath& path) {
@@ -55,7 +57,7 @@ std::string ReadFile(const FilePath& path, size_t offset, size_t size) {
 void WriteFile(const FilePath& path, std::string_view bytes) {
   std::error_code ignored;  // Opening the file reports a missing folder.
   std::filesystem::create_directories(path.parent_path(), ignored);
-  const std::string temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+  const std::string temporary = fmt::format("{}.{}{}", path.string(), gettid(), kUnfinished);
   FILE* file = std::fopen(temporary.c_str(), "wb");
   const bool written =
       file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1);
@@ -64,6 +66,12 @@ void WriteFile(const FilePath& path, std::string_view bytes) {
   const std::string reason = std::strerror(errno);
   std::remove(temporary.c_str());
   throw Error("cannot write {}: {}", path.string(), reason);
+}
+
+bool IsUnfinishedWrite(const FilePath& path) {
+  const std::string thread = path.stem().extension().string();  // Of "<name>.<thread>.tmp".
+  return path.extension() == kUnfinished && thread.size() > 1 &&
+         thread.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 FilePath ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -15,6 +15,8 @@ std::string ReadFile(const FilePath& path, size_t offset, size_t size);
 /// Writes under a temporary name and renames, so that a kill or a full disk leaves the earlier
 /// file whole. Makes the folder if need be.
 void WriteFile(const FilePath& path, std::string_view bytes);
+/// Whether the file is the temporary of a `WriteFile` that a kill cut short.
+bool IsUnfinishedWrite(const FilePath& path);
 /// The folder that holds the running program.
 FilePath ProgramFolder();
 

@@ -19,16 +19,16 @@ void StoredText::Write(std::string text) const {
   Service<Preferences>().SetString(key_, std::move(text));
 }
 
-void StoredText::KeepUnreadable() const {
+void KeepUnreadable(const std::string& key) {
   Preferences& preferences = Service<Preferences>();
-  const std::string text = preferences.GetString(key_);
-  std::string sideKey = key_ + ".unreadable";
+  const std::string text = preferences.GetString(key);
+  std::string sideKey = key + ".unreadable";
   for (int number = 2; preferences.GetString(sideKey, text) != text; ++number) {
-    sideKey = fmt::format("{}.unreadable{}", key_, number);
+    sideKey = fmt::format("{}.unreadable{}", key, number);
   }
   preferences.SetString(sideKey, text);
   LogWarning("The saved \"{}\" cannot be read and starts afresh; its text is kept under \"{}\"",
-             key_, sideKey);
+             key, sideKey);
 }
 
 void StoredText::StampAndLog(const std::string& description) {

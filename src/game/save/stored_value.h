@@ -23,6 +23,9 @@ class IDataResolver {
   virtual bool Resolve(const std::string& stored, std::string& resolved) = 0;
 };
 
+/// Warns, and copies the text under the key to a side key, where no save will overwrite it.
+void KeepUnreadable(const std::string& key);
+
 /// The part of `StoredValue` that deals in texts.
 class StoredText : public IStoredValue {
  public:
@@ -34,8 +37,7 @@ class StoredText : public IStoredValue {
 
   std::string Read(IDataResolver* resolver) const;
   void Write(std::string text) const;
-  /// Warns, and copies the stored text to a side key, where no save will overwrite it.
-  void KeepUnreadable() const;
+  void KeepUnreadable() const { eggshelf::KeepUnreadable(key_); }
   void StampAndLog(const std::string& description);
 
  private:

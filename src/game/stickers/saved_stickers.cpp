@@ -95,18 +95,14 @@ void DropStrayStickers() {
   if (const size_t dropped = DropSavedStickers(&saved::SavedSticker::isDuplicate)) {
     Log("[Save] {} stickers of a copy that was never chosen are dropped", dropped);
   }
-  // Such as those of an older save put back in place.
+  // Such as those of an older save put back in place. A file that is there but cannot be read
+  // keeps its record, and may be read at a later start.
   const auto isLost = [](const saved::SavedSticker& record) {
-    return !StickersMeshManager::HasMesh(record.stickerMeshIndex);
+    return StickersMeshManager::IsLost(record.stickerMeshIndex);
   };
   if (const size_t lost = DropSavedStickers(isLost)) {
     LogWarning("[Save] {} stickers whose meshes are gone are dropped", lost);
   }
-  std::set<int> strays = StickersMeshManager::StoredIndexes();
-  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
-    strays.erase(record.stickerMeshIndex);
-  }
-  StickersMeshManager::RemoveStickers({strays.begin(), strays.end()});
 }
 
 Sequence LoadStickerPictures(SavedStickers records) {

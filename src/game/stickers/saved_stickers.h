@@ -28,7 +28,7 @@ size_t DropSavedStickers(const std::function<bool(const saved::SavedSticker&)>& 
 /// else what is on its second copy.
 void DropLeftoverStickers(std::string_view toyName, int shelfId);
 /// At the start: forgets the stickers of a second copy that a kill left unchosen and those whose
-/// meshes are gone, and deletes the files that no record names.
+/// mesh files are gone.
 void DropStrayStickers();
 
 /// Ends when the pictures that the records name are loaded; at once, if they are already.

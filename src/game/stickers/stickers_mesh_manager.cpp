@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <optional>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -9,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "game/save/stored_value.h"
 #include "game/stickers/sticker_file.h"
 
 namespace eggshelf {
@@ -22,19 +25,60 @@ bool IsOnDisk() { return !Service<Preferences>().Folder().empty(); }
 FilePath StickersFolder() { return Service<Preferences>().Folder() / "Stickers"; }
 FilePath FileOf(int index) { return StickersFolder() / fmt::format("{}.sticker", index); }
 
-bool IsStored(int index) {
+/// The files of stickers that were dropped, in the commit that drops them, until they are gone.
+constexpr const char* kRemovalsKey = "stickersToRemove";
+
+/// Whether the number's file is known not to be there; one that cannot be looked at for the
+/// moment may still be.
+bool IsAbsent(int index) {
   std::error_code ignored;
-  return IsOnDisk() && std::filesystem::exists(FileOf(index), ignored);
+  return !IsOnDisk() || std::filesystem::status(FileOf(index), ignored).type() ==
+                            std::filesystem::file_type::not_found;
 }
 
-/// The mesh of a file that is there, or null if it is damaged.
+/// The text as a sticker's number.
+std::optional<int> NumberIn(std::string_view text) {
+  int index = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+  if (error != std::errc() || end != text.data() + text.size() || index < 0) return std::nullopt;
+  return index;
+}
+
+std::optional<int> NumberOf(const FilePath& file) {
+  if (file.extension() != ".sticker") return std::nullopt;
+  return NumberIn(file.stem().string());
+}
+
+/// Deletes the file, and says whether it is gone.
+bool Remove(const FilePath& file) {
+  std::error_code error;
+  std::filesystem::remove(file, error);
+  return !error;
+}
+
+/// The mesh of a file that is there, or null if it is damaged or cannot be read.
 std::shared_ptr<Mesh> DecodeSticker(int index) {
   try {
     return std::make_shared<Mesh>(DecodeStickerFile(ReadFile(FileOf(index))));
   } catch (const Error& error) {
-    LogWarning("[StickersMeshManager] Sticker - {} is damaged: {}", index, error.what());
+    LogWarning("[StickersMeshManager] Sticker - {} is not shown: {}", index, error.what());
     return nullptr;
   }
+}
+
+std::string ToText(const std::vector<int>& indexes) {
+  return fmt::format("{}", fmt::join(indexes, " "));
+}
+
+/// Nothing when the text is not a list of numbers.
+std::optional<std::vector<int>> FromText(std::string_view text) {
+  std::vector<int> indexes;
+  for (const auto word : std::views::split(text, ' ')) {
+    const std::optional<int> index = NumberIn(std::string_view(word.begin(), word.end()));
+    if (!index) return std::nullopt;
+    indexes.push_back(*index);
+  }
+  return indexes;
 }
 
 struct StickerMeshes {
@@ -51,12 +95,24 @@ struct StickerMeshes {
   void RemoveCommitted() {
     if (removals.empty()) return;
     const int commits = Service<Preferences>().Commits();
-    std::erase_if(removals, [&](const Removal& removal) {
+    const size_t removed = std::erase_if(removals, [&](const Removal& removal) {
       if (removal.commits >= commits) return false;
-      std::error_code ignored;  // One left behind is deleted at the next start.
-      std::filesystem::remove(FileOf(removal.index), ignored);
+      if (!Remove(FileOf(removal.index))) leftBehind.push_back(removal.index);
       return true;
     });
+    if (removed > 0) NoteRemovals();
+  }
+
+  /// Written with the records that the removals drop, and so committed with them.
+  void NoteRemovals() const {
+    std::vector<int> indexes = leftBehind;
+    for (const Removal& removal : removals) indexes.push_back(removal.index);
+    Preferences& preferences = Service<Preferences>();
+    if (indexes.empty()) {
+      preferences.DeleteKey(kRemovalsKey);
+    } else {
+      preferences.SetString(kRemovalsKey, ToText(indexes));
+    }
   }
 
   bool isLoaded = false;
@@ -64,6 +120,8 @@ struct StickerMeshes {
   /// Numbers whose file was not there at the start, until a record asks for one.
   std::set<int> missing;
   std::vector<Removal> removals;
+  /// Files that could not be deleted, for the next start to try again.
+  std::vector<int> leftBehind;
 };
 
 std::vector<std::shared_ptr<Mesh>>& Meshes() {
@@ -73,6 +131,55 @@ std::vector<std::shared_ptr<Mesh>>& Meshes() {
 
 int StoredCount() {
   return Service<Preferences>().GetInt(StickersMeshManager::StickerMeshIndexKey);
+}
+
+/// The counter is committed with every record, so no record that was ever committed names a
+/// number from it on. Nothing when it is not there or cannot be read.
+std::optional<int> CommittedCount() {
+  const int count = Service<Preferences>().GetInt(StickersMeshManager::StickerMeshIndexKey, -1);
+  return count >= 0 ? std::optional(count) : std::nullopt;
+}
+
+/// The numbers of the files whose records were dropped, and the drop committed, in a run that
+/// ended before it could delete them.
+std::vector<int> CommittedRemovals() {
+  Preferences& preferences = Service<Preferences>();
+  if (!preferences.HasKey(kRemovalsKey)) return {};
+  std::optional<std::vector<int>> indexes = FromText(preferences.GetString(kRemovalsKey));
+  if (!indexes) KeepUnreadable(kRemovalsKey);
+  return indexes.value_or(std::vector<int>());
+}
+
+/// Deletes the files that no record can name: those whose drop was committed, those numbered past
+/// the committed counter, which a kill kept from being committed, and writes that a kill cut
+/// short. Keeps every other file, named or not, since a record that names it may have been set
+/// aside. Gives the next free number.
+int SweepFolder(StickerMeshes& store) {
+  const std::optional<int> committed = CommittedCount();
+  const std::vector<int> removals = CommittedRemovals();
+  std::set<int> kept;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
+    const std::optional<int> index = NumberOf(entry.path());
+    if (index && std::ranges::count(removals, *index) > 0) {
+      if (!Remove(entry.path())) store.leftBehind.push_back(*index);
+    } else if (IsUnfinishedWrite(entry.path()) || (index && committed && *index >= *committed)) {
+      Remove(entry.path());  // Nothing names it, and it does no harm if it stays.
+    } else if (index) {
+      kept.insert(*index);
+    }
+  }
+  store.NoteRemovals();
+  if (committed) return *committed;
+  // The save that counted them was set aside, or its counter cannot be read: new stickers are
+  // numbered after the files, so that none is written over.
+  const int count = kept.empty() ? 0 : *kept.rbegin() + 1;
+  if (count > 0) {
+    LogWarning("[StickersMeshManager] The count of stickers is lost; new ones follow the {} files",
+               kept.size());
+    Service<Preferences>().SetInt(StickersMeshManager::StickerMeshIndexKey, count);
+  }
+  return count;
 }
 
 int64_t WholeSecondsSince(Stopwatch::time_point start) {
@@ -85,7 +192,7 @@ void StickersMeshManager::Initialize() {
   StickerMeshes& store = Service<StickerMeshes>();
   if (std::exchange(store.isLoaded, true)) return;
   const auto start = Stopwatch::now();
-  const int count = StoredCount();
+  const int count = IsOnDisk() ? SweepFolder(store) : StoredCount();
   if (count <= 0) {
     std::error_code ignored;  // Writing the first sticker reports it.
     if (IsOnDisk()) std::filesystem::create_directories(StickersFolder(), ignored);
@@ -93,9 +200,9 @@ void StickersMeshManager::Initialize() {
   }
   for (int index = 0; index < count; ++index) {
     // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
-    const bool isThere = IsStored(index);
-    store.byNumber.push_back(isThere ? DecodeSticker(index) : nullptr);
-    if (!isThere) store.missing.insert(index);
+    const bool isAbsent = IsAbsent(index);
+    store.byNumber.push_back(isAbsent ? nullptr : DecodeSticker(index));
+    if (isAbsent) store.missing.insert(index);
   }
   Log("[StickersMeshManager] Stickers initialization took {} seconds, count: {}",
       WholeSecondsSince(start), count);
@@ -103,9 +210,6 @@ void StickersMeshManager::Initialize() {
 
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
   const int index = static_cast<int>(Meshes().size());
-  // A file that a kill left beyond the counter is replaced, and must not be deleted after all.
-  std::erase_if(Service<StickerMeshes>().removals,
-                [&](const StickerMeshes::Removal& removal) { return removal.index == index; });
   WriteSticker(index, *stickerMesh);
   Meshes().push_back(std::move(stickerMesh));
   // Committed with the sticker's record, so that a kill cannot hand its number out again.
@@ -124,8 +228,8 @@ std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
   return Meshes()[index];
 }
 
-bool StickersMeshManager::HasMesh(int index) {
-  return index >= 0 && index < std::ssize(Meshes()) && Meshes()[index];
+bool StickersMeshManager::IsLost(int index) {
+  return index < 0 || index >= std::ssize(Meshes()) || (!Meshes()[index] && IsAbsent(index));
 }
 
 void StickersMeshManager::SaveLastStickers() {
@@ -138,6 +242,7 @@ void StickersMeshManager::RemoveStickers(const std::vector<int>& indexes) {
   for (const int index : indexes) {
     store.removals.push_back({index, Service<Preferences>().Commits()});
   }
+  store.NoteRemovals();
 }
 
 std::set<int> StickersMeshManager::StoredIndexes() {
@@ -145,19 +250,13 @@ std::set<int> StickersMeshManager::StoredIndexes() {
   std::error_code ignored;
   if (!IsOnDisk() || !std::filesystem::is_directory(StickersFolder(), ignored)) return indexes;
   for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
-    if (entry.path().extension() != ".sticker") continue;
-    const std::string stem = entry.path().stem().string();
-    int index = -1;
-    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), index);
-    if (error == std::errc() && end == stem.data() + stem.size() && index >= 0) {
-      indexes.insert(index);
-    }
+    if (const std::optional<int> index = NumberOf(entry.path())) indexes.insert(*index);
   }
   return indexes;
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::ReadSticker(int index) {
-  if (!IsStored(index)) {
+  if (IsAbsent(index)) {
     LogError("[StickersMeshManager] Sticker - {} not found", index);
     return nullptr;
   }

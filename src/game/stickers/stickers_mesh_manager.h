@@ -14,18 +14,20 @@ class StickersMeshManager {
  public:
   static constexpr const char* StickerMeshIndexKey = "stickersMeshIndex";
 
-  /// Reads every stored mesh, once. The other operations see to it themselves if need be.
+  /// Reads every stored mesh, once, after deleting the files that no record can name. The other
+  /// operations see to it themselves if need be.
   static void Initialize();
   /// Stores the mesh and the counter, and gives its number. Raises an error if it cannot write.
   static int AddSticker(std::shared_ptr<Mesh> stickerMesh);
   /// Null for an unknown number, and for one whose file was missing or damaged.
   static std::shared_ptr<Mesh> GetMesh(int index);
-  /// Whether `GetMesh` has a mesh to give; logs nothing.
-  static bool HasMesh(int index);
+  /// Whether the number has neither a mesh nor a file, and so its record nothing to show, ever; a
+  /// file that is there but cannot be read is not lost. Logs nothing.
+  static bool IsLost(int index);
   static void SaveLastStickers();
   /// Deletes the files of meshes that no record names any more, once the preferences have
-  /// committed what was written before: so a kill can leave a file too many, never one too few.
-  /// The meshes stay in memory for the run.
+  /// committed what was written before, the drop of their records with it. A kill in between
+  /// leaves them to the next start. The meshes stay in memory for the run.
   static void RemoveStickers(const std::vector<int>& indexes);
   /// The numbers that have a file.
   static std::set<int> StoredIndexes();

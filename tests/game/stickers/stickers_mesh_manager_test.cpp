@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/stickers/baked_sticker.h"
 #include "game/stickers/sticker_file.h"
@@ -84,6 +85,38 @@ TEST_F(StickersMeshManagerTest, ARemovedFileGoesWithTheNextCommitAndIsNoFaultAtT
   EXPECT_THAT(StickersMeshManager::StoredIndexes(), ElementsAre(1));
   EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 3);
   EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(StickersMeshManagerTest, TheStartDeletesOnlyTheFilesThatNoCommittedRecordCanName) {
+  // A copy of what a kill would leave at the end of the store's next commit.
+  const FilePath killed = TempFolder() / "killed";
+  bool isKilled = false;
+  World::Current().Schedule(Stage::Commit, [&] {
+    if (!std::exchange(isKilled, false)) return;
+    std::filesystem::create_directory(killed);
+    for (const char* name : {"preferences.db", "preferences.db-wal", "Stickers"}) {
+      std::filesystem::copy(TempFolder() / name, killed / name,
+                            std::filesystem::copy_options::recursive);
+    }
+  });
+  for (int i = 0; i < 3; ++i) StickersMeshManager::AddSticker(Triangle());
+  RunFrames();
+  StickersMeshManager::RemoveStickers({1});
+  // Written, but the counter that hands out its number is never committed.
+  StickersMeshManager::WriteSticker(3, *Triangle());
+  isKilled = true;
+  RunFrames();
+  EXPECT_FALSE(std::filesystem::exists(FileOf(1)));
+
+  RestartWorld();
+  Service<Preferences>().Open(killed);
+  ASSERT_TRUE(std::filesystem::exists(killed / "Stickers/1.sticker"));
+  StickersMeshManager::Initialize();
+  // 0 and 2 are named by no record here, but their drop was never committed.
+  EXPECT_THAT(StickersMeshManager::StoredIndexes(), ElementsAre(0, 2));
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 3);
+  EXPECT_FALSE(StickersMeshManager::IsLost(0) || StickersMeshManager::IsLost(2));
+  EXPECT_TRUE(StickersMeshManager::IsLost(1));
 }
 
 TEST_F(StickersMeshManagerTest, ABakedStickerShowsItsRecordWithAMaterialOfItsOwn) {
