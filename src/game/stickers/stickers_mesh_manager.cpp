@@ -129,16 +129,14 @@ std::vector<std::shared_ptr<Mesh>>& Meshes() {
   return Service<StickerMeshes>().byNumber;
 }
 
-int StoredCount() {
-  return Service<Preferences>().GetInt(StickersMeshManager::StickerMeshIndexKey);
-}
-
 /// The counter is committed with every record, so no record that was ever committed names a
 /// number from it on. Nothing when it is not there or cannot be read.
 std::optional<int> CommittedCount() {
   const int count = Service<Preferences>().GetInt(StickersMeshManager::StickerMeshIndexKey, -1);
   return count >= 0 ? std::optional(count) : std::nullopt;
 }
+
+int StoredCount() { return CommittedCount().value_or(0); }
 
 /// The numbers of the files whose records were dropped, and the drop committed, in a run that
 /// ended before it could delete them.
