@@ -185,6 +185,7 @@ TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
     std::function<void(int sticker)> apply;
     std::function<std::string(int sticker)> warning;
     bool keepsRecord = false;
+    bool isShown = false;
   };
   const Damage damages[] = {
       {"the saved stickers' text",
@@ -207,6 +208,11 @@ TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
          WriteFile(fileOf(sticker), bytes.substr(0, bytes.size() / 2));
        },
        [](int sticker) { return fmt::format("Sticker - {} is not shown", sticker); }, true},
+      {"the counter",
+       [&](int) {
+         PreferencesFile(TempFolder()).Store({{"stickersMeshIndex", "2"}}, {"stickersMeshIndex"});
+       },
+       [](int) { return "new ones are numbered from"; }, true, true},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -235,7 +241,9 @@ TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
     const SavedStickers& records = PlayerData::Instance().savedStickers.Value;
     EXPECT_EQ(std::ranges::count(records, damaged, &saved::SavedSticker::stickerMeshIndex),
               damage.keepsRecord ? 1 : 0);
-    EXPECT_FALSE(StickersMeshManager::GetMesh(damaged) && damage.keepsRecord);
+    if (damage.keepsRecord) {
+      EXPECT_EQ(StickersMeshManager::GetMesh(damaged) != nullptr, damage.isShown);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "game/save/player_data.h"
 #include "game/save/stored_value.h"
 #include "game/stickers/sticker_file.h"
 
@@ -148,33 +149,47 @@ std::vector<int> CommittedRemovals() {
   return indexes.value_or(std::vector<int>());
 }
 
+/// The numbers that the saved records name.
+std::set<int> NamedNumbers() {
+  std::set<int> named;
+  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
+    named.insert(record.stickerMeshIndex);
+  }
+  return named;
+}
+
 /// Deletes the files that no record can name: those whose drop was committed, those numbered past
 /// the committed counter, which a kill kept from being committed, and writes that a kill cut
-/// short. Keeps every other file, named or not, since a record that names it may have been set
-/// aside. Gives the next free number.
+/// short. Keeps every file that a record names, and every other one, since a record that names it
+/// may have been set aside. Gives the next free number, which follows every file kept.
 int SweepFolder(StickerMeshes& store) {
   const std::optional<int> committed = CommittedCount();
   const std::vector<int> removals = CommittedRemovals();
-  std::set<int> kept;
+  const std::set<int> named = NamedNumbers();
+  std::optional<int> highest;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
     const std::optional<int> index = NumberOf(entry.path());
-    if (index && std::ranges::count(removals, *index) > 0) {
+    const bool isNamed = index && named.contains(*index);
+    if (!index) {
+      if (IsUnfinishedWrite(entry.path())) Remove(entry.path());
+    } else if (!isNamed && std::ranges::count(removals, *index) > 0) {
       if (!Remove(entry.path())) store.leftBehind.push_back(*index);
-    } else if (IsUnfinishedWrite(entry.path()) || (index && committed && *index >= *committed)) {
-      Remove(entry.path());  // Nothing names it, and it does no harm if it stays.
-    } else if (index) {
-      kept.insert(*index);
+    } else if (!isNamed && committed && *index >= *committed) {
+      Remove(entry.path());  // Were it left, the next sticker of its number would replace it.
+    } else {
+      highest = std::max(highest.value_or(0), *index);
     }
   }
   store.NoteRemovals();
-  if (committed) return *committed;
-  // The save that counted them was set aside, or its counter cannot be read: new stickers are
+  const int count = std::max(committed.value_or(0), highest ? *highest + 1 : 0);
+  // The save that counted them was set aside, or its counter is damaged: new stickers are
   // numbered after the files, so that none is written over.
-  const int count = kept.empty() ? 0 : *kept.rbegin() + 1;
-  if (count > 0) {
-    LogWarning("[StickersMeshManager] The count of stickers is lost; new ones follow the {} files",
-               kept.size());
+  if (count > 0 && count != committed) {
+    LogWarning(
+        "[StickersMeshManager] The count of stickers is lost or behind its files; new "
+        "ones are numbered from {}",
+        count);
     Service<Preferences>().SetInt(StickersMeshManager::StickerMeshIndexKey, count);
   }
   return count;
