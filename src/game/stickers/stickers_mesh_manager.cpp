@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -117,17 +119,20 @@ struct StickerMeshes {
   }
 
   bool isLoaded = false;
-  std::vector<std::shared_ptr<Mesh>> byNumber;  // Its length is the next free number.
-  /// Numbers whose file was not there at the start, until a record asks for one.
-  std::set<int> missing;
+  int next = 0;  ///< The next free number.
+  /// What the files held at the start, null where one could not be read, and what was added since.
+  /// A damaged counter may be far beyond them, so only the numbers in use take room.
+  std::map<int, std::shared_ptr<Mesh>> byNumber;
+  /// The numbers below `next` without a mesh whose loss a record has brought to light.
+  std::set<int> reported;
   std::vector<Removal> removals;
   /// Files that could not be deleted, for the next start to try again.
   std::vector<int> leftBehind;
 };
 
-std::vector<std::shared_ptr<Mesh>>& Meshes() {
+StickerMeshes& Loaded() {
   StickersMeshManager::Initialize();
-  return Service<StickerMeshes>().byNumber;
+  return Service<StickerMeshes>();
 }
 
 /// The counter is committed with every record, so no record that was ever committed names a
@@ -161,12 +166,11 @@ std::set<int> NamedNumbers() {
 /// Deletes the files that no record can name: those whose drop was committed, those numbered past
 /// the committed counter, which a kill kept from being committed, and writes that a kill cut
 /// short. Keeps every file that a record names, and every other one, since a record that names it
-/// may have been set aside. Gives the next free number, which follows every file kept.
-int SweepFolder(StickerMeshes& store) {
+/// may have been set aside. Gives the next free number, which follows every file `kept`.
+int SweepFolder(StickerMeshes& store, std::set<int>& kept) {
   const std::optional<int> committed = CommittedCount();
   const std::vector<int> removals = CommittedRemovals();
   const std::set<int> named = NamedNumbers();
-  std::optional<int> highest;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
     const std::optional<int> index = NumberOf(entry.path());
@@ -178,11 +182,11 @@ int SweepFolder(StickerMeshes& store) {
     } else if (!isNamed && committed && *index >= *committed) {
       Remove(entry.path());  // Were it left, the next sticker of its number would replace it.
     } else {
-      highest = std::max(highest.value_or(0), *index);
+      kept.insert(*index);
     }
   }
   store.NoteRemovals();
-  const int count = std::max(committed.value_or(0), highest ? *highest + 1 : 0);
+  const int count = std::max(committed.value_or(0), kept.empty() ? 0 : *kept.rbegin() + 1);
   // The save that counted them was set aside, or its counter is damaged: new stickers are
   // numbered after the files, so that none is written over.
   if (count > 0 && count != committed) {
@@ -205,48 +209,54 @@ void StickersMeshManager::Initialize() {
   StickerMeshes& store = Service<StickerMeshes>();
   if (std::exchange(store.isLoaded, true)) return;
   const auto start = Stopwatch::now();
-  const int count = IsOnDisk() ? SweepFolder(store) : StoredCount();
+  std::set<int> kept;
+  store.next = IsOnDisk() ? SweepFolder(store, kept) : StoredCount();
+  const int count = store.next;
   if (count <= 0) {
     std::error_code ignored;  // Writing the first sticker reports it.
     if (IsOnDisk()) std::filesystem::create_directories(StickersFolder(), ignored);
     return;
   }
-  for (int index = 0; index < count; ++index) {
-    // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
-    const bool isAbsent = IsAbsent(index);
-    store.byNumber.push_back(isAbsent ? nullptr : DecodeSticker(index));
-    if (isAbsent) store.missing.insert(index);
-  }
+  // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
+  for (const int index : kept) store.byNumber[index] = DecodeSticker(index);
   Log("[StickersMeshManager] Stickers initialization took {} seconds, count: {}",
       WholeSecondsSince(start), count);
 }
 
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
-  const int index = static_cast<int>(Meshes().size());
+  StickerMeshes& store = Loaded();
+  const int index = store.next;
+  if (index == std::numeric_limits<int>::max()) throw Error("No sticker number is left");
   WriteSticker(index, *stickerMesh);
-  Meshes().push_back(std::move(stickerMesh));
+  store.byNumber[index] = std::move(stickerMesh);
+  ++store.next;
   // Committed with the sticker's record, so that a kill cannot hand its number out again.
   SaveLastStickers();
   return index;
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
-  if (index < 0 || index >= std::ssize(Meshes())) {
+  StickerMeshes& store = Loaded();
+  if (index < 0 || index >= store.next) {
     LogWarning("[StickersMeshManager] Sticker - {} is unknown", index);
     return nullptr;
   }
-  if (Service<StickerMeshes>().missing.erase(index) > 0) {
+  if (const auto found = store.byNumber.find(index); found != store.byNumber.end()) {
+    return found->second;
+  }
+  if (store.reported.insert(index).second) {
     LogError("[StickersMeshManager] Sticker - {} not found", index);
   }
-  return Meshes()[index];
+  return nullptr;
 }
 
 bool StickersMeshManager::IsLost(int index) {
-  return index < 0 || index >= std::ssize(Meshes()) || (!Meshes()[index] && IsAbsent(index));
+  const StickerMeshes& store = Loaded();
+  return index < 0 || index >= store.next || (!store.byNumber.contains(index) && IsAbsent(index));
 }
 
 void StickersMeshManager::SaveLastStickers() {
-  Service<Preferences>().SetInt(StickerMeshIndexKey, static_cast<int>(Meshes().size()));
+  Service<Preferences>().SetInt(StickerMeshIndexKey, Loaded().next);
 }
 
 void StickersMeshManager::RemoveStickers(const std::vector<int>& indexes) {

@@ -1,5 +1,6 @@
 #include "game/stickers/stickers_mesh_manager.h"
 
+#include "engine/core/error.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -116,6 +117,18 @@ TEST_F(StickersMeshManagerTest, TheStartDeletesOnlyTheFilesThatNoCommittedRecord
   EXPECT_THAT(StickersMeshManager::StoredIndexes(), ElementsAre(0, 2));
   EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 3);
   EXPECT_FALSE(StickersMeshManager::IsLost(0) || StickersMeshManager::IsLost(2));
+  EXPECT_TRUE(StickersMeshManager::IsLost(1));
+}
+
+TEST_F(StickersMeshManagerTest, ACounterThatDamageSentFarAheadCostsNoTimeNorMemory) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  StickersMeshManager::AddSticker(Triangle());
+  Service<Preferences>().SetInt(StickersMeshManager::StickerMeshIndexKey, kLast - 1);
+
+  Launch();
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), kLast - 1);
+  EXPECT_THROW(StickersMeshManager::AddSticker(Triangle()), Error);
+  EXPECT_TRUE(StickersMeshManager::GetMesh(0));
   EXPECT_TRUE(StickersMeshManager::IsLost(1));
 }
 
