@@ -17,7 +17,8 @@ class StickersMeshManager {
   /// Reads every stored mesh, once, after deleting the files that no record can name. The other
   /// operations see to it themselves if need be.
   static void Initialize();
-  /// Stores the mesh and the counter, and gives its number. Raises an error if it cannot write.
+  /// Stores the mesh and the counter, and gives its number. Raises an error if it cannot write, or
+  /// if no number is left.
   static int AddSticker(std::shared_ptr<Mesh> stickerMesh);
   /// Null for an unknown number, and for one whose file was missing or damaged.
   static std::shared_ptr<Mesh> GetMesh(int index);
