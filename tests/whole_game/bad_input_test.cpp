@@ -1,5 +1,6 @@
 // Everything that the game reads from outside, damaged at random. A reader may refuse it; it must
 // not crash, hang or allocate without bounds.
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <regex>
@@ -15,6 +16,7 @@
 #include "kit/promo/cross_promo_response.h"
 #include "kit/quor_kit_config.h"
 #include "support/game_test.h"
+#include "support/listing_fault.h"
 #include "whole_game/effort.h"
 #include "whole_game/stored_save.h"
 
@@ -22,6 +24,7 @@ namespace eggshelf {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 const std::vector<std::string> kAwkwardNumbers{"-1",   "0",          "7",          "71",
@@ -105,8 +108,43 @@ class BadInputTest : public GameTest {
   void PlayAndQuit(int levels) {
     Launch({.extras = true});
     PlayLevels(levels);
+    Quit();
+  }
+  void Quit() {
     PlayerData::Instance().SaveAll();
     RestartWorld();
+  }
+
+  FilePath StickerFolder() { return TempFolder() / "Stickers"; }
+  FilePath StickerFile(int index) { return StickerFolder() / fmt::format("{}.sticker", index); }
+  /// The bytes of each file in the folder of stickers, by name.
+  std::map<std::string, std::string> StickerFiles() {
+    std::map<std::string, std::string> bytes;
+    for (const FilePath& file : std::filesystem::directory_iterator(StickerFolder())) {
+      bytes[file.filename()] = ReadFile(file);
+    }
+    return bytes;
+  }
+  SavedStickers StoredStickers() {
+    return saved::Decode<SavedStickers>(StoredSave(TempFolder()).at("savedStickers")).value();
+  }
+
+  // Damages to the save of a game that is not running.
+  void CutStickerRecords() {
+    auto save = StoredSave(TempFolder());
+    save["savedStickers"].resize(save["savedStickers"].size() / 2);
+    PreferencesFile(TempFolder()).Store(save, {"savedStickers"});
+  }
+  void OverwriteDatabase() {
+    const FilePath database = TempFolder() / "preferences.db";
+    for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(database.string() + side);
+    WriteFile(database, std::string(8192, '?'));
+  }
+  /// No text deletes the key.
+  void StoreText(const std::string& key, std::optional<std::string> text) {
+    PreferencesFile::Values values;
+    if (text) values[key] = *text;
+    PreferencesFile(TempFolder()).Store(values, {key});
   }
 
   static long PeakKilobytes() {
@@ -170,16 +208,7 @@ TEST_F(BadInputTest, TheDatabaseFile) {
 }
 
 TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
-  const FilePath folder = TempFolder() / "Stickers";
   const FilePath database = TempFolder() / "preferences.db";
-  const auto fileOf = [&](int index) { return folder / fmt::format("{}.sticker", index); };
-  const auto files = [&] {
-    std::map<std::string, std::string> bytes;
-    for (const FilePath& file : std::filesystem::directory_iterator(folder)) {
-      bytes[file.filename()] = ReadFile(file);
-    }
-    return bytes;
-  };
   struct Damage {
     const char* what;
     std::function<void(int sticker)> apply;
@@ -188,49 +217,36 @@ TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
     bool isShown = false;
   };
   const Damage damages[] = {
-      {"the saved stickers' text",
-       [&](int) {
-         auto save = StoredSave(TempFolder());
-         save["savedStickers"].resize(save["savedStickers"].size() / 2);
-         PreferencesFile(TempFolder()).Store(save, {"savedStickers"});
-       },
+      {"the saved stickers' text", [&](int) { CutStickerRecords(); },
        [](int) { return "kept under \"savedStickers.unreadable\""; }},
-      {"the whole save",
-       [&](int) {
-         for (const char* side : {"-wal", "-shm"})
-           std::filesystem::remove(database.string() + side);
-         WriteFile(database, std::string(8192, '?'));
-       },
+      {"the whole save", [&](int) { OverwriteDatabase(); },
        [&](int) { return "kept as " + database.string() + ".damaged-1"; }},
       {"one sticker file",
        [&](int sticker) {
-         const std::string bytes = ReadFile(fileOf(sticker));
-         WriteFile(fileOf(sticker), bytes.substr(0, bytes.size() / 2));
+         const std::string bytes = ReadFile(StickerFile(sticker));
+         WriteFile(StickerFile(sticker), bytes.substr(0, bytes.size() / 2));
        },
        [](int sticker) { return fmt::format("Sticker - {} is not shown", sticker); }, true},
-      {"the counter",
-       [&](int) {
-         PreferencesFile(TempFolder()).Store({{"stickersMeshIndex", "2"}}, {"stickersMeshIndex"});
-       },
+      {"the counter", [&](int) { StoreText("stickersMeshIndex", "2"); },
        [](int) { return "new ones are numbered from"; }, true, true},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
     std::filesystem::remove_all(TempFolder());
     PlayAndQuit(4);
-    const auto played = saved::Decode<SavedStickers>(StoredSave(TempFolder()).at("savedStickers"));
-    ASSERT_GE(played.value().size(), 8u);
-    const int damaged = played->at(played->size() / 2).stickerMeshIndex;
+    const SavedStickers played = StoredStickers();
+    ASSERT_GE(played.size(), 8u);
+    const int damaged = played.at(played.size() / 2).stickerMeshIndex;
     damage.apply(damaged);
-    const auto before = files();
-    WriteFile(folder / "3.sticker.77.tmp", "the start of a sticker that a kill cut short");
+    const auto before = StickerFiles();
+    WriteFile(StickerFolder() / "3.sticker.77.tmp", "the start of a sticker that a kill cut short");
     warnings.clear();
 
     // Two more levels, and the start after them.
     PlayAndQuit(2);
     Launch();
     PlayUntilScreen(TypeScreen::CHOICE_PHASE_SCREEN);
-    const auto after = files();
+    const auto after = StickerFiles();
     for (const auto& [name, bytes] : before) {
       EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " is lost";
     }
@@ -244,6 +260,127 @@ TEST_F(BadInputTest, ADamagedSaveCostsNoStickerFile) {
     if (damage.keepsRecord) {
       EXPECT_EQ(StickersMeshManager::GetMesh(damaged) != nullptr, damage.isShown);
     }
+  }
+}
+
+TEST_F(BadInputTest, DamagesOneStartApartCostNoStickerFile) {
+  constexpr int kLastNumber = std::numeric_limits<int>::max();
+  const auto loseCounter = [&] { StoreText(StickersMeshManager::StickerMeshIndexKey, {}); };
+  const auto setCounterBack = [&] { StoreText(StickersMeshManager::StickerMeshIndexKey, "1"); };
+  // What a kill leaves of a sticker whose file was written and whose record was not committed:
+  // the file keeps its temporary name as a second one.
+  const auto killWhileWriting = [&] {
+    const int next = std::stoi(StoredSave(TempFolder()).at("stickersMeshIndex"));
+    WriteFile(StickerFile(next), ReadFile(StickerFile(0)));
+    std::filesystem::create_hard_link(StickerFile(next),
+                                      StickerFolder() / fmt::format("{}.sticker.42.tmp", next));
+  };
+  // The removal of a sticker that was dropped in a run that a kill ended before it could delete it.
+  const std::string dropped = "1000.sticker";
+  const auto noteRemoval = [&] {
+    WriteFile(StickerFolder() / dropped, ReadFile(StickerFile(0)));
+    StoreText("stickersToRemove", "1000");
+  };
+  const auto playWithoutListing = [&](int entries) {
+    {
+      const ListingFault fault(StickerFolder(), entries);
+      PlayAndQuit(2);
+    }
+    EXPECT_TRUE(std::filesystem::exists(StickerFolder() / dropped));
+    EXPECT_EQ(StoredSave(TempFolder())["stickersToRemove"], "1000");
+  };
+  // Another program holds the save's lock while the player earns stickers, and then lets go.
+  const auto playWhileCommitsFail = [&] {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((TempFolder() / "preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Launch({.extras = true});
+    EXPECT_TRUE(RunUntil([&] { return HasErrors(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    PlayLevels(1);
+    sqlite3_close(other);
+    RunFor(2);
+    Quit();
+  };
+
+  struct Start {
+    std::function<void()> damage;
+    std::function<void()> play;  ///< Two levels when there is none.
+  };
+  struct Case {
+    const char* what;
+    std::vector<Start> starts;
+  };
+  const Case cases[] = {
+      {"a kill as a sticker was written, with the saved stickers' text, then the counter set back",
+       {{[&] {
+          killWhileWriting();
+          CutStickerRecords();
+        }},
+        {setCounterBack}}},
+      {"a kill as a sticker was written, with the whole save, then the counter set back",
+       {{[&] {
+          killWhileWriting();
+          OverwriteDatabase();
+        }},
+        {setCounterBack}}},
+      {"a file numbered 2147483647, with the counter lost", {{[&] {
+         WriteFile(StickerFile(kLastNumber), ReadFile(StickerFile(1)));
+         loseCounter();
+       }}}},
+      {"a folder that cannot be listed, at once and then midway, with the counter lost",
+       {{[&] {
+           loseCounter();
+           noteRemoval();
+         },
+         [&] { playWithoutListing(0); }},
+        {[&] {
+           CutStickerRecords();
+           loseCounter();
+         },
+         [&] { playWithoutListing(5); }},
+        {[] {}}}},
+      {"records of missing files, with the counter unreadable, while commits fail",
+       {{[&] {
+           for (const auto& file : StickerFiles()) {
+             if (file.first != "0.sticker") std::filesystem::remove(StickerFolder() / file.first);
+           }
+           StoreText(StickersMeshManager::StickerMeshIndexKey, "x");
+         },
+         playWhileCommitsFail}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::filesystem::remove_all(TempFolder());
+    PlayAndQuit(4);
+    // Each file as it was when first seen: none may be lost or written over.
+    std::map<std::string, std::string> seen;
+    for (const Start& start : test.starts) {
+      start.damage();
+      for (auto& file : StickerFiles()) {
+        if (FilePath(file.first).extension() == ".sticker") seen.insert(std::move(file));
+      }
+      start.play ? start.play() : PlayAndQuit(2);
+    }
+    const SavedStickers played = StoredStickers();
+    Launch();
+    PlayUntilScreen(TypeScreen::CHOICE_PHASE_SCREEN);
+
+    EXPECT_EQ(PlayerData::Instance().savedStickers.Value, played) << "no record is lost";
+    for (const saved::SavedSticker& record : played) {
+      EXPECT_TRUE(StickersMeshManager::GetMesh(record.stickerMeshIndex)) << record.stickerName;
+    }
+    const auto after = StickerFiles();
+    for (const auto& [name, bytes] : seen) {
+      if (name == dropped) {
+        EXPECT_FALSE(after.contains(name)) << "a committed removal is carried out in the end";
+      } else {
+        EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " is lost";
+      }
+    }
+    std::set<int> numbers;
+    for (const saved::SavedSticker& record : played) numbers.insert(record.stickerMeshIndex);
+    EXPECT_EQ(numbers.size(), played.size()) << "no two stickers share a file";
   }
 }
 

@@ -34,6 +34,8 @@ const std::filesystem::path& Preferences::Folder() const {
   return Service<Application>().dataFolder;
 }
 
+bool Preferences::WasSetAside() const { return file_ && file_->WasSetAside(); }
+
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   const auto found = values_.find(key);
   return found != values_.end() ? found->second : std::string(fallback);

@@ -23,6 +23,8 @@ class Preferences {
   void Open(const std::filesystem::path& folder);
   /// The application's data folder, which `Open` sets; empty while everything stays in memory.
   const std::filesystem::path& Folder() const;
+  /// Whether the store that `Open` found could not be read, and was set aside for an empty one.
+  bool WasSetAside() const;
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

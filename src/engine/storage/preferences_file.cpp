@@ -104,6 +104,7 @@ PreferencesFile::Values PreferencesFile::Load() {
     return LoadWithoutWriting();
   } catch (const Error&) {
     SetAside(reason);
+    wasSetAside_ = true;
     return {};
   }
 }

@@ -26,6 +26,8 @@ class PreferencesFile {
 
   /// Everything stored. A database that cannot be read is set aside and reads as empty.
   Values Load();
+  /// Whether `Load` set the database aside.
+  bool WasSetAside() const { return wasSetAside_; }
 
   /// Stores the `changed` keys as they stand in `values`, all or none of them. Throws on failure.
   void Store(const Values& values, const std::set<std::string>& changed);
@@ -43,6 +45,7 @@ class PreferencesFile {
   int folderLock_ = -1;
   Connection connection_;
   int logPages_ = 0;
+  bool wasSetAside_ = false;
   std::future<void> checkpoint_;
 };
 

@@ -31,18 +31,24 @@ class StoredText : public IStoredValue {
  public:
   /// The game's version at this object's last `Save`; empty before it.
   const std::string& Version() const { return version_; }
+  /// Whether the text that the load found could not be read, and was set aside.
+  bool WasSetAside() const { return wasSetAside_; }
 
  protected:
   explicit StoredText(std::string key) : key_(std::move(key)) {}
 
   std::string Read(IDataResolver* resolver) const;
   void Write(std::string text) const;
-  void KeepUnreadable() const { eggshelf::KeepUnreadable(key_); }
+  void KeepUnreadable() {
+    eggshelf::KeepUnreadable(key_);
+    wasSetAside_ = true;
+  }
   void StampAndLog(const std::string& description);
 
  private:
   std::string key_;
   std::string version_;
+  bool wasSetAside_ = false;
 };
 
 /// One value of the save, under one key of the preferences. Change `Value`, then `Save`.

@@ -23,6 +23,8 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kBenchmarkRounds = 300;
+/// No sticker is numbered so, since the count past it would not fit.
+constexpr int kNoNumber = std::numeric_limits<int>::max();
 
 bool IsOnDisk() { return !Service<Preferences>().Folder().empty(); }
 FilePath StickersFolder() { return Service<Preferences>().Folder() / "Stickers"; }
@@ -84,26 +86,51 @@ std::optional<std::vector<int>> FromText(std::string_view text) {
   return indexes;
 }
 
+/// The numbers that the saved records name.
+std::set<int> NamedNumbers() {
+  std::set<int> named;
+  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
+    named.insert(record.stickerMeshIndex);
+  }
+  return named;
+}
+
 struct StickerMeshes {
   /// A file to delete once the preferences have gone past this many commits.
   struct Removal {
     int index = 0;
     int commits = 0;
   };
+  /// The second name of a new file, which goes once the preferences have gone past this many
+  /// commits, and so have committed the record of its sticker.
+  struct Unsaved {
+    FilePath temporary;
+    int commits = 0;
+  };
 
   StickerMeshes() {
-    World::Current().Schedule(Stage::Commit, [this] { RemoveCommitted(); });
+    World::Current().Schedule(Stage::Commit, [this] { EndCommit(); });
   }
 
-  void RemoveCommitted() {
-    if (removals.empty()) return;
+  void EndCommit() {
     const int commits = Service<Preferences>().Commits();
-    const size_t removed = std::erase_if(removals, [&](const Removal& removal) {
-      if (removal.commits >= commits) return false;
-      if (!Remove(FileOf(removal.index))) leftBehind.push_back(removal.index);
+    std::erase_if(unsaved, [&](const Unsaved& file) {
+      if (file.commits >= commits) return false;
+      Remove(file.temporary);
       return true;
     });
-    if (removed > 0) NoteRemovals();
+    const auto isDue = [&](const Removal& removal) { return removal.commits < commits; };
+    if (std::ranges::none_of(removals, isDue)) return;
+    // A record may name the number again by now, such as one put back: its file stays.
+    const std::set<int> named = NamedNumbers();
+    std::erase_if(removals, [&](const Removal& removal) {
+      if (!isDue(removal)) return false;
+      if (!named.contains(removal.index) && !Remove(FileOf(removal.index))) {
+        leftBehind.push_back(removal.index);
+      }
+      return true;
+    });
+    NoteRemovals();
   }
 
   /// Written with the records that the removals drop, and so committed with them.
@@ -118,8 +145,14 @@ struct StickerMeshes {
     }
   }
 
+  /// Whether the number has a mesh, or a file that is yet to be deleted.
+  bool IsTaken(int index) const {
+    return byNumber.contains(index) || std::ranges::count(leftBehind, index) > 0 ||
+           std::ranges::count(removals, index, &Removal::index) > 0;
+  }
+
   bool isLoaded = false;
-  int next = 0;  ///< The next free number.
+  int next = 0;  ///< The number to hand out next, if it is free.
   /// What the files held at the start, null where one could not be read, and what was added since.
   /// A damaged counter may be far beyond them, so only the numbers in use take room.
   std::map<int, std::shared_ptr<Mesh>> byNumber;
@@ -128,6 +161,7 @@ struct StickerMeshes {
   std::vector<Removal> removals;
   /// Files that could not be deleted, for the next start to try again.
   std::vector<int> leftBehind;
+  std::vector<Unsaved> unsaved;
 };
 
 StickerMeshes& Loaded() {
@@ -154,49 +188,92 @@ std::vector<int> CommittedRemovals() {
   return indexes.value_or(std::vector<int>());
 }
 
-/// The numbers that the saved records name.
-std::set<int> NamedNumbers() {
-  std::set<int> named;
-  for (const saved::SavedSticker& record : PlayerData::Instance().savedStickers.Value) {
-    named.insert(record.stickerMeshIndex);
-  }
-  return named;
+/// Whether the records were read as they were committed: were the store or their text set aside
+/// at this start, a number that none of them names might still be named by one.
+bool AreRecordsWhole() {
+  return !Service<Preferences>().WasSetAside() &&
+         !PlayerData::Instance().savedStickers.WasSetAside();
 }
 
-/// Deletes the files that no record can name: those whose drop was committed, those numbered past
-/// the committed counter, which a kill kept from being committed, and writes that a kill cut
-/// short. Keeps every file that a record names, and every other one, since a record that names it
-/// may have been set aside. Gives the next free number, which follows every file `kept`.
-int SweepFolder(StickerMeshes& store, std::set<int>& kept) {
-  const std::optional<int> committed = CommittedCount();
+/// The number of the sticker whose file still has its temporary name on it: a kill came before
+/// its record was committed, or before the name was removed after that. It is the former when no
+/// record names the number and the counter, which is committed with every record, does not count
+/// it. A temporary that is another file, or none, is of a write that never got so far.
+std::optional<int> UnsavedNumber(const FilePath& temporary, const std::set<int>& named,
+                                 std::optional<int> committed) {
+  const FilePath file = TargetOf(temporary);
+  const std::optional<int> index = NumberOf(file);
+  std::error_code notTheFile;
+  if (!index || named.contains(*index) || (committed && *index < *committed) ||
+      !std::filesystem::equivalent(temporary, file, notTheFile)) {
+    return std::nullopt;
+  }
+  return index;
+}
+
+/// Deletes the files of the listing that no record can name: those whose drop was committed, and
+/// those that a kill kept from being named. Keeps every other one, since a record that names it
+/// may have been set aside; `kept` has their numbers. Takes away the temporaries of writes.
+void SweepListing(StickerMeshes& store, const std::vector<FilePath>& listing,
+                  std::optional<int> committed, std::set<int>& kept) {
   const std::vector<int> removals = CommittedRemovals();
   const std::set<int> named = NamedNumbers();
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
-    const std::optional<int> index = NumberOf(entry.path());
-    const bool isNamed = index && named.contains(*index);
-    if (!index) {
-      if (IsUnfinishedWrite(entry.path())) Remove(entry.path());
-    } else if (!isNamed && std::ranges::count(removals, *index) > 0) {
-      if (!Remove(entry.path())) store.leftBehind.push_back(*index);
-    } else if (!isNamed && committed && *index >= *committed) {
-      Remove(entry.path());  // Were it left, the next sticker of its number would replace it.
-    } else {
+  const bool areRecordsWhole = AreRecordsWhole();
+  std::set<int> removed;
+  for (const FilePath& path : listing) {
+    if (!IsUnfinishedWrite(path)) continue;
+    const std::optional<int> index =
+        areRecordsWhole ? UnsavedNumber(path, named, committed) : std::nullopt;
+    if (index && !Remove(FileOf(*index))) continue;  // Both names stay for the next start.
+    if (index) removed.insert(*index);
+    Remove(path);
+  }
+  for (const FilePath& path : listing) {
+    const std::optional<int> index = NumberOf(path);
+    if (!index || removed.contains(*index)) continue;
+    if (named.contains(*index) || std::ranges::count(removals, *index) == 0) {
       kept.insert(*index);
+    } else if (!Remove(path)) {
+      store.leftBehind.push_back(*index);
     }
   }
   store.NoteRemovals();
-  const int count = std::max(committed.value_or(0), kept.empty() ? 0 : *kept.rbegin() + 1);
-  // The save that counted them was set aside, or its counter is damaged: new stickers are
-  // numbered after the files, so that none is written over.
-  if (count > 0 && count != committed) {
+}
+
+/// The number that new stickers start from: past the counter and every file kept, so that none
+/// takes the number of a record that was set aside. Where that leaves no number, the free ones
+/// from 0 are handed out.
+int FirstNumber(std::optional<int> committed, const std::set<int>& kept) {
+  const int64_t past =
+      std::max<int64_t>(committed.value_or(0), kept.empty() ? 0 : int64_t{*kept.rbegin()} + 1);
+  const int count = past < kNoNumber ? static_cast<int>(past) : 0;
+  if (count != committed && (committed || !kept.empty())) {
     LogWarning(
-        "[StickersMeshManager] The count of stickers is lost or behind its files; new "
-        "ones are numbered from {}",
+        "[StickersMeshManager] The count of stickers is lost, behind its files or at its end; "
+        "new ones are numbered from {}",
         count);
     Service<Preferences>().SetInt(StickersMeshManager::StickerMeshIndexKey, count);
   }
   return count;
+}
+
+/// Deletes what no record can name, and gives the number that new stickers start from. A folder
+/// that cannot be listed costs nothing: the files that the records name are read, the noted
+/// removals wait for the next start, and no new file is written over one that is there.
+int SweepFolder(StickerMeshes& store, std::set<int>& kept) {
+  const std::optional<int> committed = CommittedCount();
+  if (const std::optional<std::vector<FilePath>> listing = ListFolder(StickersFolder())) {
+    SweepListing(store, *listing, committed, kept);
+  } else {
+    LogWarning(
+        "[StickersMeshManager] The folder of stickers cannot be listed; nothing in it is "
+        "deleted until it can be");
+    for (const int index : NamedNumbers()) {
+      if (!IsAbsent(index)) kept.insert(index);
+    }
+    store.leftBehind = CommittedRemovals();
+  }
+  return FirstNumber(committed, kept);
 }
 
 int64_t WholeSecondsSince(Stopwatch::time_point start) {
@@ -211,8 +288,7 @@ void StickersMeshManager::Initialize() {
   const auto start = Stopwatch::now();
   std::set<int> kept;
   store.next = IsOnDisk() ? SweepFolder(store, kept) : StoredCount();
-  const int count = store.next;
-  if (count <= 0) {
+  if (kept.empty()) {
     std::error_code ignored;  // Writing the first sticker reports it.
     if (IsOnDisk()) std::filesystem::create_directories(StickersFolder(), ignored);
     return;
@@ -220,31 +296,32 @@ void StickersMeshManager::Initialize() {
   // The files of dropped stickers are deleted, so a missing one is a fault only if it is used.
   for (const int index : kept) store.byNumber[index] = DecodeSticker(index);
   Log("[StickersMeshManager] Stickers initialization took {} seconds, count: {}",
-      WholeSecondsSince(start), count);
+      WholeSecondsSince(start), store.next);
 }
 
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
   StickerMeshes& store = Loaded();
-  const int index = store.next;
-  if (index == std::numeric_limits<int>::max()) throw Error("No sticker number is left");
-  WriteSticker(index, *stickerMesh);
-  store.byNumber[index] = std::move(stickerMesh);
-  ++store.next;
-  // Committed with the sticker's record, so that a kill cannot hand its number out again.
-  SaveLastStickers();
-  return index;
+  // Whatever the counter says, a number whose file is there is passed over: a record that was
+  // set aside may name it.
+  for (int index = store.next;; ++index) {
+    if (index == kNoNumber) throw Error("No sticker number is left");
+    if (store.IsTaken(index) || !WriteSticker(index, *stickerMesh)) continue;
+    store.byNumber[index] = std::move(stickerMesh);
+    store.next = index + 1;
+    // Committed with the sticker's record, so that a kill cannot hand its number out again.
+    SaveLastStickers();
+    return index;
+  }
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
   StickerMeshes& store = Loaded();
-  if (index < 0 || index >= store.next) {
-    LogWarning("[StickersMeshManager] Sticker - {} is unknown", index);
-    return nullptr;
-  }
   if (const auto found = store.byNumber.find(index); found != store.byNumber.end()) {
     return found->second;
   }
-  if (store.reported.insert(index).second) {
+  if (index < 0 || index >= store.next) {
+    LogWarning("[StickersMeshManager] Sticker - {} is unknown", index);
+  } else if (store.reported.insert(index).second) {
     LogError("[StickersMeshManager] Sticker - {} not found", index);
   }
   return nullptr;
@@ -252,7 +329,7 @@ std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
 
 bool StickersMeshManager::IsLost(int index) {
   const StickerMeshes& store = Loaded();
-  return index < 0 || index >= store.next || (!store.byNumber.contains(index) && IsAbsent(index));
+  return index < 0 || (!store.byNumber.contains(index) && IsAbsent(index));
 }
 
 void StickersMeshManager::SaveLastStickers() {
@@ -270,10 +347,9 @@ void StickersMeshManager::RemoveStickers(const std::vector<int>& indexes) {
 
 std::set<int> StickersMeshManager::StoredIndexes() {
   std::set<int> indexes;
-  std::error_code ignored;
-  if (!IsOnDisk() || !std::filesystem::is_directory(StickersFolder(), ignored)) return indexes;
-  for (const auto& entry : std::filesystem::directory_iterator(StickersFolder(), ignored)) {
-    if (const std::optional<int> index = NumberOf(entry.path())) indexes.insert(*index);
+  if (!IsOnDisk()) return indexes;
+  for (const FilePath& path : ListFolder(StickersFolder()).value_or(std::vector<FilePath>())) {
+    if (const std::optional<int> index = NumberOf(path)) indexes.insert(*index);
   }
   return indexes;
 }
@@ -286,17 +362,22 @@ std::shared_ptr<Mesh> StickersMeshManager::ReadSticker(int index) {
   return DecodeSticker(index);
 }
 
-void StickersMeshManager::WriteSticker(int index, const Mesh& mesh) {
-  if (IsOnDisk()) WriteFile(FileOf(index), EncodeStickerFile(mesh));
+bool StickersMeshManager::WriteSticker(int index, const Mesh& mesh) {
+  if (!IsOnDisk()) return true;
+  const std::optional<FilePath> temporary = WriteNewFile(FileOf(index), EncodeStickerFile(mesh));
+  if (!temporary) return false;
+  Service<StickerMeshes>().unsaved.push_back({*temporary, Service<Preferences>().Commits()});
+  return true;
 }
 
 void StickersMeshManager::Benchmark() {
   const auto start = Stopwatch::now();
   const int count = StoredCount();
+  const int64_t reads = int64_t{count} * kBenchmarkRounds;
   // The results are dropped: putting them in the table would renumber the player's stickers.
-  for (int read = 0; read < count * kBenchmarkRounds; ++read) ReadSticker(read % count);
+  for (int64_t read = 0; read < reads; ++read) ReadSticker(static_cast<int>(read % count));
   Log("[StickersMeshManager] Benchmark took {} seconds, benchmarked count {}",
-      WholeSecondsSince(start), count * kBenchmarkRounds);
+      WholeSecondsSince(start), reads);
 }
 
 }  // namespace eggshelf

@@ -89,22 +89,25 @@ TEST_F(StickersMeshManagerTest, ARemovedFileGoesWithTheNextCommitAndIsNoFaultAtT
 }
 
 TEST_F(StickersMeshManagerTest, TheStartDeletesOnlyTheFilesThatNoCommittedRecordCanName) {
-  // A copy of what a kill would leave at the end of the store's next commit.
+  // A copy of what a kill would leave at the end of the store's next commit. The database changes
+  // in place, so it is copied; the stickers' names are linked, as a second name of a file is.
   const FilePath killed = TempFolder() / "killed";
   bool isKilled = false;
   World::Current().Schedule(Stage::Commit, [&] {
     if (!std::exchange(isKilled, false)) return;
     std::filesystem::create_directory(killed);
-    for (const char* name : {"preferences.db", "preferences.db-wal", "Stickers"}) {
-      std::filesystem::copy(TempFolder() / name, killed / name,
-                            std::filesystem::copy_options::recursive);
+    for (const char* name : {"preferences.db", "preferences.db-wal"}) {
+      std::filesystem::copy(TempFolder() / name, killed / name);
     }
+    std::filesystem::copy(TempFolder() / "Stickers", killed / "Stickers",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::create_hard_links);
   });
   for (int i = 0; i < 3; ++i) StickersMeshManager::AddSticker(Triangle());
   RunFrames();
   StickersMeshManager::RemoveStickers({1});
-  // Written, but the counter that hands out its number is never committed.
-  StickersMeshManager::WriteSticker(3, *Triangle());
+  // Written, but neither a record of it nor the counter that hands out its number is committed.
+  ASSERT_TRUE(StickersMeshManager::WriteSticker(3, *Triangle()));
   isKilled = true;
   RunFrames();
   EXPECT_FALSE(std::filesystem::exists(FileOf(1)));
