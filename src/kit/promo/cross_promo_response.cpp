@@ -39,8 +39,11 @@ std::string CrossPromoResponseLine::GetLocalName() const {
 bool CrossPromoResponseLine::HasSafeId() const {
   constexpr const char* kAllowed =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
+  // The image of "a.mp4" would have the file of the video of "a".
+  const bool looksLikeVideo =
+      CreativeType != "video" && ExternalId.ends_with(CrossPromoResponse::kVideoExtension);
   return !ExternalId.empty() && ExternalId.find_first_not_of(kAllowed) == std::string::npos &&
-         ExternalId.front() != '.' && ExternalId.back() != '.';
+         ExternalId.front() != '.' && ExternalId.back() != '.' && !looksLikeVideo;
 }
 
 std::optional<CrossPromoResponse> CrossPromoResponse::Parse(const std::string& body) {

@@ -25,7 +25,8 @@ struct CrossPromoResponseLine {
 
   /// The name of its creative's file in the data folder.
   std::string GetLocalName() const;
-  /// Its id may become part of a file name: letters, digits, '-', '_' and inner dots.
+  /// Its id may become part of a file name that no other app's creative can have: letters, digits,
+  /// '-', '_' and inner dots, and, unless the creative is a video, no ending of a video's name.
   bool HasSafeId() const;
 };
 

@@ -239,6 +239,34 @@ TEST_F(CrossPromoTest, ANewAppListedFirstTakesTheRoomOfTheLastListed) {
           R"(cross_cached|{"a":"App a","b":"App b","c":"App c","d":"App d"}|)"));
 }
 
+TEST_F(CrossPromoTest, AnAppListedLaterNeverTakesTheFileOfOneListedEarlier) {
+  constexpr size_t kMegabyte = 1 << 20;
+  std::vector<Json> lines;
+  for (const std::string id : {"a", "b", "c", "d"}) {
+    pages["/" + id] = std::string(15 * kMegabyte, id[0]);
+    lines.push_back(Line(id, {{"creative_url", host + "/" + id}}));
+  }
+  LaunchWith(lines);
+  ASSERT_EQ(Cache().size(), 4u);
+
+  // The picture of "a.mp4" would have the file of the video of "a", which "x" could then take.
+  pages["/x"] = std::string(10 * kMegabyte, 'x');
+  pages["/picture"] = "a picture";
+  lines.push_back(Line("x", {{"creative_url", host + "/x"}}));
+  lines.push_back(Line("a.mp4", {{"creative_url", host + "/picture"}, {"creative_type", "image"}}));
+  RestartWorld();
+  TakeEvents();
+  LaunchWith(lines);
+  EXPECT_EQ(ReadFile(TempFolder() / "crosspromo_a.mp4"), pages["/a"]);
+  EXPECT_THAT(Cache(), ElementsAre("crosspromo_a.mp4", "crosspromo_b.mp4", "crosspromo_c.mp4",
+                                   "crosspromo_d.mp4"));
+  EXPECT_THAT(TakeEvents(), IsSupersetOf(std::vector<std::string>{
+                                R"(qk_exception|Dropped a line with the unusable id "a.mp4"|)",
+                                "qk_exception|[DownloadCrossPromoCreatives] No room in the cache. "
+                                "Line: " +
+                                    host + "/x|"}));
+}
+
 TEST_F(CrossPromoTest, SlowBrokenAndHostileLinesLeaveNothingBehind) {
   pages["/huge"] = std::string(CrossPromoService::kMaxCreativeBytes + 1, 'x');
   std::vector<Json> lines{Line("../evil"), Line(".dot"), Line(""), 7};
