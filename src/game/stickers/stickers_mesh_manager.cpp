@@ -302,10 +302,11 @@ void StickersMeshManager::Initialize() {
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
   StickerMeshes& store = Loaded();
   // Whatever the counter says, a number whose file is there is passed over: a record that was
-  // set aside may name it.
+  // set aside may name it. The look comes first so that a run of such files, which a folder that
+  // could not be listed leaves unknown, costs no writes; the write itself is what makes it sure.
   for (int index = store.next;; ++index) {
     if (index == kNoNumber) throw Error("No sticker number is left");
-    if (store.IsTaken(index) || !WriteSticker(index, *stickerMesh)) continue;
+    if (store.IsTaken(index) || !IsAbsent(index) || !WriteSticker(index, *stickerMesh)) continue;
     store.byNumber[index] = std::move(stickerMesh);
     store.next = index + 1;
     // Committed with the sticker's record, so that a kill cannot hand its number out again.
