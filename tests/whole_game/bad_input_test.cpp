@@ -15,8 +15,8 @@
 #include "game/stickers/stickers_mesh_manager.h"
 #include "kit/promo/cross_promo_response.h"
 #include "kit/quor_kit_config.h"
+#include "support/file_faults.h"
 #include "support/game_test.h"
-#include "support/listing_fault.h"
 #include "whole_game/effort.h"
 #include "whole_game/stored_save.h"
 
@@ -289,6 +289,12 @@ TEST_F(BadInputTest, DamagesOneStartApartCostNoStickerFile) {
     EXPECT_TRUE(std::filesystem::exists(StickerFolder() / dropped));
     EXPECT_EQ(StoredSave(TempFolder())["stickersToRemove"], "1000");
   };
+  // A disk that fails the start's first look at a file in the folder of stickers.
+  const auto playWithoutALook = [&] {
+    const CallFault fault(CallFault::Call::kLook, StickerFolder(), EIO, 1);
+    PlayAndQuit(2);
+    EXPECT_GT(fault.Calls(), 0);
+  };
   // Another program holds the save's lock while the player earns stickers, and then lets go.
   const auto playWhileCommitsFail = [&] {
     sqlite3* other = nullptr;
@@ -324,6 +330,8 @@ TEST_F(BadInputTest, DamagesOneStartApartCostNoStickerFile) {
           OverwriteDatabase();
         }},
         {setCounterBack}}},
+      {"a kill as a sticker was written, with a start that cannot look at it",
+       {{killWhileWriting, playWithoutALook}, {[] {}}}},
       {"a file numbered 2147483647, with the counter lost", {{[&] {
          WriteFile(StickerFile(kLastNumber), ReadFile(StickerFile(1)));
          loseCounter();

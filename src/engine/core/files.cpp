@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/error.h"
@@ -30,27 +31,50 @@ std::string TemporaryOf(const FilePath& path) {
   return fmt::format("{}.{}{}", path.string(), gettid(), kUnfinished);
 }
 
+/// Writes the bytes to the open file and closes it. False, with errno set, on failure.
+bool Fill(FILE* file, std::string_view bytes) {
+  const bool isWritten = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
+  const int error = errno;
+  const bool isClosed = std::fclose(file) == 0;
+  if (isClosed && !isWritten) errno = error;
+  return isClosed && isWritten;
+}
+
 /// Writes the bytes to a file of that name, or to the one there when `mode` allows it. False,
 /// with errno set, on failure.
 bool Write(const std::string& name, std::string_view bytes, const char* mode) {
   FILE* file = std::fopen(name.c_str(), mode);
-  const bool written =
-      file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1);
-  return file && std::fclose(file) == 0 && written;
+  return file && Fill(file, bytes);
 }
 
-[[noreturn]] void FailToWrite(const FilePath& path, const std::string& temporary) {
+/// Raises the error of a write that failed, once the files that it made are gone.
+[[noreturn]] void FailToWrite(const FilePath& path, std::initializer_list<std::string> made) {
   const std::string reason = std::strerror(errno);
-  std::remove(temporary.c_str());
+  for (const std::string& name : made) std::remove(name.c_str());
   throw Error("cannot write {}: {}", path.string(), reason);
 }
 
-/// Gives the file a second name where no file is. False, with errno set, when it cannot.
-bool AddName(const std::string& name, const FilePath& path) {
-  if (link(name.c_str(), path.c_str()) == 0) return true;
-  if (errno != EPERM && errno != EOPNOTSUPP) return false;
-  // A file system without links still renames without replacing, though with no second name.
-  return renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+/// Whether a failed look says only that the name is not there.
+bool IsNotThere(int error) { return error == ENOENT || error == ENOTDIR; }
+
+/// Gives the written temporary the name `path`, where no file has it, by the first means that the
+/// file system allows. Nothing when the name is taken.
+std::optional<NewFile> Name(const std::string& temporary, const FilePath& path,
+                            std::string_view bytes) {
+  if (link(temporary.c_str(), path.c_str()) == 0) return NewFile{true, temporary};
+  if (errno == EEXIST) return std::nullopt;
+  // A file system without links may still rename without replacing, though with no second name,
+  if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+    return NewFile{true, {}};
+  }
+  if (errno == EEXIST) return std::nullopt;
+  // and any file system makes a file only where none is.
+  FILE* file = std::fopen(path.c_str(), "wbx");
+  if (!file && errno == EEXIST) return std::nullopt;
+  if (!file) FailToWrite(path, {temporary});
+  if (!Fill(file, bytes)) FailToWrite(path, {path.string(), temporary});
+  std::remove(temporary.c_str());
+  return NewFile{true, {}};
 }
 
 }  // namespace
@@ -89,22 +113,37 @@ void WriteFile(const FilePath& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path(), ignored);
   const std::string temporary = TemporaryOf(path);
   if (!Write(temporary, bytes, "wb") || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    FailToWrite(path, temporary);
+    FailToWrite(path, {temporary});
   }
 }
 
-std::optional<FilePath> WriteNewFile(const FilePath& path, std::string_view bytes) {
+NewFile WriteNewFile(const FilePath& path, std::string_view bytes) {
   std::error_code ignored;  // Opening the file reports a missing folder.
   std::filesystem::create_directories(path.parent_path(), ignored);
   const std::string temporary = TemporaryOf(path);
   if (!Write(temporary, bytes, "wbx")) {
-    if (errno == EEXIST) return std::nullopt;  // Then nothing was opened, so nothing is removed.
-    FailToWrite(path, temporary);
+    if (errno == EEXIST) return {};  // Then nothing was opened, so nothing is removed.
+    FailToWrite(path, {temporary});
   }
-  if (AddName(temporary, path)) return temporary;
-  if (errno != EEXIST) FailToWrite(path, temporary);
+  if (const std::optional<NewFile> written = Name(temporary, path, bytes)) return *written;
   std::remove(temporary.c_str());
-  return std::nullopt;
+  return {};
+}
+
+bool IsThere(const FilePath& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0) return true;
+  if (IsNotThere(errno)) return false;
+  throw Error("cannot look for {}: {}", path.string(), std::strerror(errno));
+}
+
+std::optional<bool> AreOneFile(const FilePath& first, const FilePath& second) {
+  struct stat one {};
+  struct stat other {};
+  if (lstat(first.c_str(), &one) != 0 || lstat(second.c_str(), &other) != 0) {
+    return IsNotThere(errno) ? std::optional(false) : std::nullopt;
+  }
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool IsUnfinishedWrite(const FilePath& path) {

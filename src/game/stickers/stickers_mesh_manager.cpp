@@ -33,19 +33,28 @@ FilePath FileOf(int index) { return StickersFolder() / fmt::format("{}.sticker",
 /// The files of stickers that were dropped, in the commit that drops them, until they are gone.
 constexpr const char* kRemovalsKey = "stickersToRemove";
 
+/// Whether the number's file is there; a look that fails raises an error.
+bool HasFile(int index) { return IsOnDisk() && IsThere(FileOf(index)); }
+
 /// Whether the number's file is known not to be there; one that cannot be looked at for the
 /// moment may still be.
 bool IsAbsent(int index) {
-  std::error_code ignored;
-  return !IsOnDisk() || std::filesystem::status(FileOf(index), ignored).type() ==
-                            std::filesystem::file_type::not_found;
+  try {
+    return !HasFile(index);
+  } catch (const Error&) {
+    return false;
+  }
 }
 
-/// The text as a sticker's number.
+/// The text as a sticker's number, which it gives in plain decimal: "012" is no number, so that
+/// no two names are of one number.
 std::optional<int> NumberIn(std::string_view text) {
   int index = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-  if (error != std::errc() || end != text.data() + text.size() || index < 0) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || index < 0 ||
+      (text.size() > 1 && text.front() == '0')) {
+    return std::nullopt;
+  }
   return index;
 }
 
@@ -195,25 +204,18 @@ bool AreRecordsWhole() {
          !PlayerData::Instance().savedStickers.WasSetAside();
 }
 
-/// The number of the sticker whose file still has its temporary name on it: a kill came before
-/// its record was committed, or before the name was removed after that. It is the former when no
-/// record names the number and the counter, which is committed with every record, does not count
-/// it. A temporary that is another file, or none, is of a write that never got so far.
-std::optional<int> UnsavedNumber(const FilePath& temporary, const std::set<int>& named,
-                                 std::optional<int> committed) {
-  const FilePath file = TargetOf(temporary);
-  const std::optional<int> index = NumberOf(file);
-  std::error_code notTheFile;
-  if (!index || named.contains(*index) || (committed && *index < *committed) ||
-      !std::filesystem::equivalent(temporary, file, notTheFile)) {
-    return std::nullopt;
-  }
-  return index;
+/// Whether the file that still has its temporary name on it is of a sticker whose record was
+/// never committed, rather than of one whose temporary name a kill kept from being removed after
+/// that: no record names the number, and the counter, which is committed with every record, does
+/// not count it.
+bool IsUnsaved(int index, const std::set<int>& named, std::optional<int> committed) {
+  return !named.contains(index) && !(committed && index < *committed);
 }
 
 /// Deletes the files of the listing that no record can name: those whose drop was committed, and
 /// those that a kill kept from being named. Keeps every other one, since a record that names it
-/// may have been set aside; `kept` has their numbers. Takes away the temporaries of writes.
+/// may have been set aside; `kept` has their numbers. Takes away the temporaries of writes. Only
+/// names that a sticker file is given are looked at, and only the file looked at is deleted.
 void SweepListing(StickerMeshes& store, const std::vector<FilePath>& listing,
                   std::optional<int> committed, std::set<int>& kept) {
   const std::vector<int> removals = CommittedRemovals();
@@ -222,10 +224,16 @@ void SweepListing(StickerMeshes& store, const std::vector<FilePath>& listing,
   std::set<int> removed;
   for (const FilePath& path : listing) {
     if (!IsUnfinishedWrite(path)) continue;
-    const std::optional<int> index =
-        areRecordsWhole ? UnsavedNumber(path, named, committed) : std::nullopt;
-    if (index && !Remove(FileOf(*index))) continue;  // Both names stay for the next start.
-    if (index) removed.insert(*index);
+    const FilePath file = TargetOf(path);
+    const std::optional<int> index = NumberOf(file);
+    if (!index) continue;
+    // A temporary that is another file, or none, is of a write that never got so far.
+    const std::optional<bool> isSecondName = AreOneFile(path, file);
+    if (!isSecondName) continue;  // Both stay until a look can tell.
+    if (*isSecondName && areRecordsWhole && IsUnsaved(*index, named, committed)) {
+      if (!Remove(file)) continue;  // Both names stay for the next start.
+      removed.insert(*index);
+    }
     Remove(path);
   }
   for (const FilePath& path : listing) {
@@ -301,18 +309,21 @@ void StickersMeshManager::Initialize() {
 
 int StickersMeshManager::AddSticker(std::shared_ptr<Mesh> stickerMesh) {
   StickerMeshes& store = Loaded();
-  // Whatever the counter says, a number whose file is there is passed over: a record that was
-  // set aside may name it. The look comes first so that a run of such files, which a folder that
-  // could not be listed leaves unknown, costs no writes; the write itself is what makes it sure.
-  for (int index = store.next;; ++index) {
-    if (index == kNoNumber) throw Error("No sticker number is left");
-    if (store.IsTaken(index) || !IsAbsent(index) || !WriteSticker(index, *stickerMesh)) continue;
+  // From the counter on, and past the top from 0, as a start does. Whatever the counter says, a
+  // number whose file is there is passed over, since a record that was set aside may name it; but
+  // only a mesh or a file known to be there, so that the search is as long as what is really
+  // there, and a look that fails ends the save. The look comes first so that a run of files that a
+  // folder that could not be listed leaves unknown costs no writes; the write is what makes sure.
+  for (int64_t step = 0; step < kNoNumber; ++step) {
+    const int index = static_cast<int>((store.next + step) % kNoNumber);
+    if (store.IsTaken(index) || HasFile(index) || !WriteSticker(index, *stickerMesh)) continue;
     store.byNumber[index] = std::move(stickerMesh);
     store.next = index + 1;
     // Committed with the sticker's record, so that a kill cannot hand its number out again.
     SaveLastStickers();
     return index;
   }
+  throw Error("No sticker number is left");
 }
 
 std::shared_ptr<Mesh> StickersMeshManager::GetMesh(int index) {
@@ -365,10 +376,11 @@ std::shared_ptr<Mesh> StickersMeshManager::ReadSticker(int index) {
 
 bool StickersMeshManager::WriteSticker(int index, const Mesh& mesh) {
   if (!IsOnDisk()) return true;
-  const std::optional<FilePath> temporary = WriteNewFile(FileOf(index), EncodeStickerFile(mesh));
-  if (!temporary) return false;
-  Service<StickerMeshes>().unsaved.push_back({*temporary, Service<Preferences>().Commits()});
-  return true;
+  const NewFile file = WriteNewFile(FileOf(index), EncodeStickerFile(mesh));
+  if (!file.secondName.empty()) {
+    Service<StickerMeshes>().unsaved.push_back({file.secondName, Service<Preferences>().Commits()});
+  }
+  return file.isWritten;
 }
 
 void StickersMeshManager::Benchmark() {

@@ -17,8 +17,9 @@ class StickersMeshManager {
   /// Reads every stored mesh, once, after deleting the files that no record can name. The other
   /// operations see to it themselves if need be.
   static void Initialize();
-  /// Stores the mesh and the counter, and gives its number, which no file had. Raises an error if
-  /// it cannot write, or if no number is left.
+  /// Stores the mesh and the counter, and gives its number, which no file had: the first free one
+  /// from the counter on, and past the top from 0. Raises an error if it cannot look or write,
+  /// and if no number is left.
   static int AddSticker(std::shared_ptr<Mesh> stickerMesh);
   /// Null for an unknown number, and for one whose file was missing or damaged.
   static std::shared_ptr<Mesh> GetMesh(int index);
@@ -34,10 +35,10 @@ class StickersMeshManager {
   static std::set<int> StoredIndexes();
 
   static std::shared_ptr<Mesh> ReadSticker(int index);
-  /// Writes the number's file, unless one is there: false then, and nothing is written. The file
-  /// keeps its temporary name as a second one until the preferences' next commit, which is to
-  /// hold its record, so that a start after a kill before it knows the file for one that no
-  /// record names.
+  /// Writes the number's file, unless one is there: false then, and nothing is written. Where the
+  /// file system links names, the file keeps its temporary name as a second one until the
+  /// preferences' next commit, which is to hold its record, so that a start after a kill before
+  /// it knows the file for one that no record names.
   static bool WriteSticker(int index, const Mesh& mesh);
   /// Logs how long it takes to read every file many times over.
   static void Benchmark();

@@ -7,12 +7,14 @@
 #include "engine/storage/preferences.h"
 #include "game/stickers/baked_sticker.h"
 #include "game/stickers/sticker_file.h"
+#include "support/file_faults.h"
 #include "support/world_test.h"
 
 namespace eggshelf {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string Bytes(std::string hex) {
   std::erase(hex, ' ');
@@ -130,9 +132,130 @@ TEST_F(StickersMeshManagerTest, ACounterThatDamageSentFarAheadCostsNoTimeNorMemo
 
   Launch();
   EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), kLast - 1);
-  EXPECT_THROW(StickersMeshManager::AddSticker(Triangle()), Error);
+  EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), 1) << "the top goes on with 0's free ones";
   EXPECT_TRUE(StickersMeshManager::GetMesh(0));
-  EXPECT_TRUE(StickersMeshManager::IsLost(1));
+  EXPECT_TRUE(StickersMeshManager::IsLost(2));
+}
+
+TEST_F(StickersMeshManagerTest, StickersAreSavedOnEveryFileSystemAndPastTheTopOfTheNumbers) {
+  using Call = CallFault::Call;
+  constexpr int kLast = std::numeric_limits<int>::max() - 1;
+  constexpr int kRefused = -1;  ///< A save that ends at once with an error.
+  const FilePath folder = TempFolder() / "Stickers";
+  struct Refusal {
+    Call call;
+    int error = 0;
+    FilePath where;  ///< Every name in the folder when empty.
+  };
+  const std::vector<Refusal> noLinkNorRename = {{Call::kLink, EPERM}, {Call::kRename, EINVAL}};
+  const auto with = [](std::vector<Refusal> refusals, Refusal last) {
+    refusals.push_back(std::move(last));
+    return refusals;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;  ///< Before the start.
+    std::vector<Refusal> refusals;
+    std::vector<int> numbers;  ///< Of the stickers saved meanwhile.
+    int next = 0;              ///< The number of the first one after that.
+  };
+  const Case cases[] = {
+      {"a folder that may not be searched", {}, {{Call::kLook, EACCES}}, {kRefused, kRefused}, 3},
+      {"a failing disk", {}, {{Call::kLook, EIO}}, {kRefused}, 3},
+      {"links that are not built", {}, {{Call::kLink, ENOSYS}}, {3, 4}, 5},
+      {"links to a file that has too many", {}, {{Call::kLink, EMLINK}}, {3, 4}, 5},
+      {"links, and renames without replacing, that are not allowed",
+       {},
+       noLinkNorRename,
+       {3, 4},
+       5},
+      {"no links nor renames, and a full disk as the file is made",
+       {},
+       with(noLinkNorRename, {Call::kOpen, ENOSPC, FileOf(3)}),
+       {kRefused},
+       3},
+      {"no links nor renames, and a disk that fills as the file is written",
+       {},
+       with(noLinkNorRename, {Call::kClose, ENOSPC, FileOf(3)}),
+       {kRefused},
+       3},
+      {"a counter close to the top",
+       [] { Service<Preferences>().SetInt(StickersMeshManager::StickerMeshIndexKey, kLast - 1); },
+       {},
+       {kLast - 1, kLast, 3},
+       4},
+      {"a name with a leading zero, on a file with its temporary name",
+       [&] {
+         WriteFile(FileOf(12), kTriangleFile);
+         WriteFile(folder / "012.sticker", "another program's");
+         std::filesystem::create_hard_link(folder / "012.sticker", folder / "012.sticker.42.tmp");
+       },
+       {},
+       {13},
+       14},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::filesystem::remove_all(TempFolder());
+    Launch();
+    for (int i = 0; i < 3; ++i) StickersMeshManager::AddSticker(Triangle());
+    RunFrames();
+    if (test.plant) test.plant();
+    std::map<FilePath, std::string> before;
+    for (const FilePath& file : std::filesystem::directory_iterator(folder)) {
+      before[file] = ReadFile(file);
+    }
+    Launch();
+    StickersMeshManager::Initialize();
+
+    std::set<FilePath> saved;
+    {
+      std::vector<std::unique_ptr<CallFault>> faults;
+      for (const Refusal& refusal : test.refusals) {
+        // Fewer than forever, so that a search that would not end shows as one that runs on.
+        faults.push_back(std::make_unique<CallFault>(
+            refusal.call, refusal.where.empty() ? folder : refusal.where, refusal.error, 100));
+      }
+      for (size_t i = 0; i < test.numbers.size(); ++i) {
+        if (test.numbers[i] != kRefused) {
+          EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), test.numbers[i]);
+          saved.insert(FileOf(test.numbers[i]));
+          continue;
+        }
+        try {
+          const int number = StickersMeshManager::AddSticker(Triangle());
+          ADD_FAILURE() << "saved as " << number;
+        } catch (const Error& error) {
+          EXPECT_THAT(error.what(), HasSubstr(FileOf(3).string()));
+          EXPECT_THAT(error.what(), HasSubstr(std::strerror(test.refusals.back().error)));
+        }
+        EXPECT_EQ(faults.back()->Calls(), i + 1) << "the save ends where it is refused";
+      }
+      EXPECT_FALSE(StickersMeshManager::WriteSticker(0, Mesh())) << "0 has a file";
+      RunFrames();
+    }
+    EXPECT_EQ(StickersMeshManager::AddSticker(Triangle()), test.next);
+    saved.insert(FileOf(test.next));
+    RunFrames();
+
+    Launch();
+    StickersMeshManager::Initialize();
+    std::set<FilePath> left;
+    for (const FilePath& file : std::filesystem::directory_iterator(folder)) {
+      if (before.contains(file)) {
+        EXPECT_EQ(ReadFile(file), before.at(file)) << file;
+      } else {
+        EXPECT_TRUE(saved.contains(file)) << file << " is left behind";
+        left.insert(file);
+      }
+    }
+    EXPECT_EQ(left, saved);
+    for (const FilePath& file : saved) {
+      const int number = std::stoi(file.stem().string());
+      const std::shared_ptr<Mesh> mesh = StickersMeshManager::GetMesh(number);
+      EXPECT_TRUE(mesh && EncodeStickerFile(*mesh) == kTriangleFile) << file << " is lost";
+    }
+  }
 }
 
 TEST_F(StickersMeshManagerTest, ABakedStickerShowsItsRecordWithAMaterialOfItsOwn) {
