@@ -24,6 +24,7 @@ namespace eggshelf {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -295,6 +296,30 @@ TEST_F(BadInputTest, DamagesOneStartApartCostNoStickerFile) {
     PlayAndQuit(2);
     EXPECT_GT(fault.Calls(), 0);
   };
+  // The folder of stickers may not be searched for a level: each of its stickers fails to save,
+  // and the game plays on.
+  const auto playWhileLooksFail = [&] {
+    Launch({.extras = true});
+    PlayLevels(1);
+    const int level = Situation::Now().level;
+    int refused = 0;
+    {
+      const CallFault fault(CallFault::Call::kLook, StickerFolder(), EACCES);
+      while (Situation::Now().level == level) {
+        try {
+          PlayUntil([&] { return Situation::Now().level > level; });
+        } catch (const Error&) {
+          const std::vector<std::string> errors = TakeErrors();
+          if (errors.empty()) throw;
+          EXPECT_THAT(errors, Each(HasSubstr("cannot look for")));
+          ++refused;
+        }
+      }
+    }
+    EXPECT_GT(refused, 0);
+    PlayLevels(1);
+    Quit();
+  };
   // Another program holds the save's lock while the player earns stickers, and then lets go.
   const auto playWhileCommitsFail = [&] {
     sqlite3* other = nullptr;
@@ -332,6 +357,7 @@ TEST_F(BadInputTest, DamagesOneStartApartCostNoStickerFile) {
         {setCounterBack}}},
       {"a kill as a sticker was written, with a start that cannot look at it",
        {{killWhileWriting, playWithoutALook}, {[] {}}}},
+      {"a folder that may not be searched for a level", {{[] {}, playWhileLooksFail}}},
       {"a file numbered 2147483647, with the counter lost", {{[&] {
          WriteFile(StickerFile(kLastNumber), ReadFile(StickerFile(1)));
          loseCounter();
