@@ -19,8 +19,8 @@ std::string ReadFile(const FilePath& path, size_t offset, size_t size);
 void WriteFile(const FilePath& path, std::string_view bytes);
 /// What `WriteNewFile` did.
 struct NewFile {
-  bool isWritten =
-      false;  ///< False, with nothing written, when the name or its temporary is taken.
+  /// False, with nothing written, when the name or its temporary is taken.
+  bool isWritten = false;
   /// The temporary name, left on the file as a second one; empty where the file system gave none.
   FilePath secondName;
 };
